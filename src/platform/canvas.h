@@ -1,0 +1,168 @@
+// 2-D drawing on a pixel surface: pen, brush, font, lines, shapes, arcs, flood fill,
+// text and pixels, with a model of the text drawn on it; bitmaps are canvases too.
+//
+//   Canvas(w, h)                 a surface of w x h pixels, filled white
+//   pen, brush, font             the drawing tools, set directly
+//   MoveTo, LineTo               lines with the pen (the end pixel is not drawn)
+//   FillRect                     a rectangle with the brush (right, bottom excluded)
+//   Ellipse                      outline with the pen, inside with the brush
+//   Arc                          counter-clockwise arc of the ellipse in a box
+//   FloodFill                    fill with the brush up to a border colour
+//   TextOut, TextWidth, TextHeight   Windows-1250 text, top left at (x, y)
+//   Pixel, SetPixel              single pixels
+//   CopyRect, StretchDraw        copy between canvases
+//   Texts                        what text is where (for tests and snapshots)
+//   Changes, TakeChangedRect     what was drawn since the last look
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+using Color = uint32_t;  // 0x00RRGGBB
+constexpr Color Rgb(int r, int g, int b) { return (Color(r) << 16) | (Color(g) << 8) | Color(b); }
+constexpr int RedOf(Color c) { return (c >> 16) & 0xFF; }
+constexpr int GreenOf(Color c) { return (c >> 8) & 0xFF; }
+constexpr int BlueOf(Color c) { return c & 0xFF; }
+
+enum class PenStyle { Solid, Dot, DashDotDot, Dash };
+// Hatches: Horizontal "-", BDiagonal "/", FDiagonal "\", DiagCross "x".
+enum class BrushStyle { Clear, Solid, Horizontal, BDiagonal, FDiagonal, DiagCross };
+
+struct Pen {
+  Color color = 0;
+  PenStyle style = PenStyle::Solid;
+  int width = 1;
+};
+
+struct Brush {
+  Color color = Rgb(255, 255, 255);
+  BrushStyle style = BrushStyle::Solid;
+};
+
+// A font by name and size. "Courier" is the fixed-pitch screen face: 8 pixels per
+// character and 13 pixels high at 8 points. heightPx, when not 0, overrides the size
+// (the rotated serif face is asked for 16 pixels high). escapement is in tenths of a
+// degree: 900 writes upwards.
+struct Font {
+  std::string name = "Courier";
+  int sizePt = 8;
+  int heightPx = 0;
+  bool bold = false;
+  int escapement = 0;
+  Color color = 0;
+};
+
+struct Rect {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // x2, y2 exclusive
+  bool Empty() const { return x2 <= x1 || y2 <= y1; }
+};
+
+// One run of text on the canvas as the text model keeps it: characters drawn with a
+// fixed-pitch font are kept cell by cell, so a later fill or text over part of a run
+// covers just those characters.
+struct TextRun {
+  int x = 0, y = 0;  // top left of the first character
+  Color color = 0;
+  bool vertical = false;
+  std::string text;  // Windows-1250
+};
+
+class TextModel {
+ public:
+  // Visible runs, top to bottom then left to right; neighbouring cells of one colour
+  // on one row form one run.
+  std::vector<TextRun> Runs() const;
+  // The text of the row whose characters have their top at y: the cells from left to
+  // right, gaps of whole cells written as blanks. Empty when nothing is there.
+  std::string RowText(int y) const;
+  // The character cell whose box holds (x, y), or 0 when none does.
+  char CharAt(int x, int y, Color* color = nullptr) const;
+  // True when some visible run holds s.
+  bool Contains(const std::string& s) const;
+
+  // Used by the canvas.
+  void AddText(int x, int y, int cellWidth, int height, Color color, bool opaque, bool vertical,
+               const std::string& s);
+  void Cover(const Rect& r);                            // a fill over r hides what lies under
+  void CoverIf(const Rect& r, const class Canvas& c, Color filled);  // cells whose centre became `filled`
+  void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
+  void Clear();
+
+ private:
+  struct Cell {
+    int x, y, w, h;
+    Color color;
+    char ch;
+    bool vertical;
+    int runId;
+  };
+  std::vector<Cell> cells_;
+  int nextRun_ = 0;
+};
+
+class Canvas {
+ public:
+  Canvas(int width, int height);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  int Width() const;
+  int Height() const;
+  // Changes the size; the new area is white and the old picture is kept top left.
+  void SetSize(int width, int height);
+
+  Pen pen;
+  Brush brush;
+  Font font;
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  int PenX() const;
+  int PenY() const;
+  void FillRect(int x1, int y1, int x2, int y2);
+  void Ellipse(int x1, int y1, int x2, int y2);
+  // The arc of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise from the
+  // ray towards (x3, y3) to the ray towards (x4, y4).
+  void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+  // Fills with the brush from (x, y) outwards up to pixels of colour border.
+  void FloodFill(int x, int y, Color border);
+  // Text with its top left at (x, y) in font.color; with brush style Solid the cells
+  // are first filled with the brush colour, otherwise the text is transparent.
+  void TextOut(int x, int y, const std::string& s);
+  int TextWidth(const std::string& s);
+  int TextHeight(const std::string& s);
+
+  Color Pixel(int x, int y) const;  // 0 outside the surface
+  void SetPixel(int x, int y, Color c);
+
+  // Copies src's rectangle sr onto this canvas at (dx, dy), pixels and text model.
+  void CopyRect(int dx, int dy, const Canvas& src, const Rect& sr);
+  // Scales all of src into the rectangle r.
+  void StretchDraw(const Rect& r, const Canvas& src);
+
+  TextModel& Texts();
+  const TextModel& Texts() const;
+
+  // A counter that grows with every drawing operation.
+  uint64_t Changes() const;
+  // The bounding box of everything drawn since the last call, then forgets it.
+  Rect TakeChangedRect();
+
+  // Raw 32-bit pixels (0x00RRGGBB), row by row; for the backends and file writers.
+  const uint32_t* Data() const;
+  uint32_t* Data();
+  int Stride() const;  // in bytes
+  void MarkChanged(const Rect& r);
+
+  struct Impl;
+  Impl* impl() const { return impl_.get(); }
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace plat

@@ -1,0 +1,60 @@
+// The headless backend: no window, a script of input items, a virtual clock, and files
+// for what a desktop would show or print.
+//
+//   Script / ParseScript       the key script (see the runner's usage)
+//   UseHeadlessBackend         makes the platform run on a script
+//   Beeps, Log                 what happened
+//   SnapScreen                 the screen as PNG and as a text model listing
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/dialogs.h"
+
+namespace plat {
+class Form;
+
+namespace headless {
+
+struct Item {
+  enum Kind { Key, Click, Close, Answer, Snap } kind = Key;
+  int line = 0;      // line of the script file
+  uint16_t key = 0;  // virtual-key code
+  bool shift = false;
+  int x = 0, y = 0;  // click position
+  bool ok = true;    // close / answer
+  std::string name;  // snap
+};
+
+// Parses a script. On a malformed line returns false with "line N: ..." in *error.
+bool ParseScript(const std::string& text, std::vector<Item>* items, std::string* error);
+
+struct Options {
+  std::vector<Item> items;
+  std::string outDir;  // where snaps, printed PDFs and clipboard PNGs go
+  DateTime clock{2026, 1, 1, 12, 0, 0};
+  // Maps a colour to the name written in text listings (the program's palette index).
+  std::function<std::string(Color)> colorName;
+};
+
+void UseHeadlessBackend(const Options& options);
+// The form whose canvas the snaps show and which receives the keys (the main window);
+// before it is set the first visible form is taken.
+void SetScreenForm(Form* form);
+
+int Beeps();
+// Every beep, message box, dialog and written file, one line each, in order.
+const std::vector<std::string>& Log();
+void AddLog(const std::string& line);
+// Writes NAME.png and NAME.txt (x,y,colour,text per visible run) into the out folder.
+bool SnapScreen(const std::string& name);
+// Items not yet handed to the program.
+size_t ItemsLeft();
+// Set when the program kept waiting after the script ran out and the close was
+// confirmed: the program did not end.
+bool Stuck();
+
+}  // namespace headless
+}  // namespace plat

@@ -1,0 +1,6 @@
+// The browser of the working report and the redraw of the whole main screen.
+#pragma once
+
+void BrowseResults();
+// Draws the main screen and the whole panel from the shared state; asks for nothing.
+void RedrawMainScreen();

@@ -1,0 +1,10 @@
+// The girder-to-beam joint.
+#pragma once
+#include "state/types.h"
+
+extern byte GirderMenuItem;
+extern double GirderNotchB, GirderNotchD, GirderNotchF;
+extern double GirderDefBoltDiameter, GirderDefWrenchBoltDistance, GirderDefWrenchWallDistance;
+extern double StiffenerThickness;
+extern double GirderBoltC1, GirderBoltC, GirderBoltA1, GirderBoltA, GirderBoltA2;
+extern byte GirderBoltNy, GirderBoltNx;

@@ -1,0 +1,17 @@
+// Weld data of connection kinds 1 to 3: weld groups, weld lines and throats.
+#pragma once
+#include "state/types.h"
+
+struct TWeldLine {
+  double X1, Y1, X2, Y2;
+  double Value5;  // design throat
+  double Length;  // cm, rounded down to 0.1
+  double Value7;  // weld group
+};
+
+extern byte WeldGroupCount, WeldLineCount;
+extern TWeldLine WeldLines[23];  // 1..22
+extern double WeldThroatNominal[4], WeldThroatMax[4], WeldThroatMin[4];
+extern double EndPlateDefThroat1, EndPlateDefThroat2, WebWeldLength;
+extern std::string WeldThroatText[4], WeldThroatMaxText[4], WeldThroatMinText[4];
+extern std::string WeldRuleWarning, WeldExecutionText, WeldExecutionText2;
