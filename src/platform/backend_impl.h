@@ -26,6 +26,7 @@ class Backend {
   virtual void WaitForMessages(int ms) = 0;
   virtual bool MessageBox(const std::string& text, const std::string& title, DialogButtons buttons) = 0;
   virtual bool PrintDialog() = 0;
+  virtual void NoteMessage(const std::string& text) = 0;
   virtual void Beep() = 0;
   virtual void SleepMs(int ms) = 0;
   virtual int64_t TickCountMs() = 0;
