@@ -23,7 +23,8 @@ TEST_F(ScreenTest, ValueTagShowsAtMostThreeCharacters) {
     ClearDevice();
     DrawValueTag(200, 200, 100, c.value, 100, 15);  // right of and below the reference
     // Box from x 210, bottom edge 222; text at (212, 213), its top at 209.
-    EXPECT_EQ(Screen().Texts().RowText(209).substr(212 / 8), c.text) << c.value;
+    EXPECT_EQ(RowText(209), c.text) << c.value;
+    EXPECT_EQ(Screen().Texts().CharAt(213, 212), c.text[0]) << c.value;
   }
 }
 

@@ -76,10 +76,10 @@ TEST_F(ScreenTest, NegativeYWritesOpaqueTextAtTheSameRow) {
   EXPECT_EQ(RowText(463), "WW");
   EXPECT_EQ(CountPixels(10, 463, 25, 475, BackgroundColor), 0);
   EXPECT_GT(CountPixels(10, 463, 25, 475, Rgb(255, 255, 255)), 0);
-  OutTextXY(100, -467, "WW");
-  EXPECT_EQ(RowText(463).substr(0, 2), "WW");
-  EXPECT_GT(CountPixels(100, 463, 115, 475, BackgroundColor), 0);
-  EXPECT_EQ(CountPixels(100, 463, 115, 475, PaletteColor(12)), 0);
+  OutTextXY(106, -467, "WW");
+  EXPECT_EQ(RowText(463), "WW          WW");
+  EXPECT_GT(CountPixels(106, 463, 121, 475, BackgroundColor), 0);
+  EXPECT_EQ(CountPixels(106, 463, 121, 475, PaletteColor(12)), 0);
   EXPECT_EQ(Screen().brush.style, plat::BrushStyle::Horizontal);
   EXPECT_EQ(Screen().brush.color, PaletteColor(3));
 }
@@ -189,7 +189,8 @@ TEST_F(ScreenTest, KeyHintErasesTheOldHintAndKeepsTheColour) {
   SetColor(3);
   ShowKeyHint(310, -467, "Aktywne: Home End Page Up/Down", 1, 1, 1, 1);
   ShowKeyHint(310, -467, "Aktywne: Home End", 1, 0, 0, 1);
-  EXPECT_EQ(RowText(463).find("Aktywne: Home End"), 310u / 8);
+  EXPECT_EQ(RowText(463), "Aktywne: Home End");
+  EXPECT_EQ(Screen().Texts().CharAt(311, 465), 'A');
   EXPECT_FALSE(Screen().Texts().Contains("Page"));
   plat::Color c = 0;
   Screen().Texts().CharAt(312, 467, &c);
