@@ -49,6 +49,12 @@ TEST(CalcProjectedDrawScale, LargerProjectedExtentSpans100Pixels) {
   SecD[4] = 20;
   CalcProjectedDrawScale(4, 1, r, 30);
   EXPECT_NEAR(r, 2.5, 1e-12);
+  // A cruciform of two I-sections is as wide as it is high.
+  ElementSectionTypes[4] = 21;
+  SecH[4] = 30;
+  SecBf[4] = 15;
+  CalcProjectedDrawScale(4, 1, r, 45);
+  EXPECT_NEAR(r, 100 / (30 / std::sin(M_PI / 4)), 1e-9);
   // Element II's plate is not a drawn section: the scale stays.
   ElementSectionTypes[4] = 100;
   r = 1.25;
