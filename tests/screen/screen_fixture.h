@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +21,11 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override {
     Form2 = nullptr;
     form_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(OutDir(), ignored);
+  }
+  static std::string OutDir() {
+    return (std::filesystem::temp_directory_path() / ("vel-mira-screen-tests-" + std::to_string(getpid()))).string();
   }
 
   // Starts a fresh main window whose waits are fed by `script` (the runner's key file
@@ -31,7 +38,7 @@ class ScreenTest : public ::testing::Test {
     ASSERT_TRUE(plat::headless::ParseScript(script, &items, &error)) << error;
     plat::headless::Options options;
     options.items = items;
-    options.outDir = (std::filesystem::temp_directory_path() / "vel-mira-screen-tests").string();
+    options.outDir = OutDir();
     std::filesystem::create_directories(options.outDir);
     plat::headless::UseHeadlessBackend(options);
     KeyCount = 0;
@@ -53,6 +60,13 @@ class ScreenTest : public ::testing::Test {
 
   int NewBeeps() const { return plat::headless::Beeps() - beepsAtStart_; }
   plat::Canvas& Screen() { return ScreenCanvas(); }
+  // A palette colour, leaving CurrentColorIndex as it is.
+  plat::Color Pal(int index) {
+    word saved = CurrentColorIndex;
+    plat::Color c = PaletteColor(index);
+    CurrentColorIndex = saved;
+    return c;
+  }
   plat::Color Px(int x, int y) { return ScreenCanvas().Pixel(x, y); }
   // Pixels of colour c in the box x1..x2, y1..y2 (inclusive).
   int CountPixels(int x1, int y1, int x2, int y2, plat::Color c) {
