@@ -6,7 +6,7 @@
 //   Build...Model             rolled I, channel, tee, angle models of the library row
 //   CalcPartLengthsAndTmax    part lengths and the greatest wall thickness
 //   StoreElementSection(n)    element n := working copy (type code written first)
-//   CalcSectionDrawScale      100 / the largest outer dimension of the working copy
+//   CalcSectionDrawScale(t)   100 / the largest outer dimension of the working copy as type t
 #pragma once
 #include "state/types.h"
 
@@ -19,4 +19,7 @@ void BuildAngleModel();
 void CalcPartLengthsAndTmax();
 // Writes slot n, the properties of element n, SecDefined[n] := 1 and SecDrawScale[n].
 void StoreElementSection(byte n);
-double CalcSectionDrawScale();
+double CalcSectionDrawScale(byte type);
+// Sets part i of the working copy: its centre line, thickness, Kind and WebAxis.
+void SetWorkPart(int i, double x1, double y1, double x2, double y2, double t, double kind = 2.0,
+                 double webAxis = 0);
