@@ -18,6 +18,13 @@ int MessagesLogged() {
   return n;
 }
 
+std::string LastMessage() {
+  const auto& log = plat::headless::Log();
+  for (auto it = log.rbegin(); it != log.rend(); ++it)
+    if (it->rfind("message: ", 0) == 0) return *it;
+  return "";
+}
+
 }  // namespace
 
 class ForcesTest : public ScreenTest {
@@ -46,28 +53,34 @@ class ForcesTest : public ScreenTest {
 TEST_F(ForcesTest, ForcesTheSectionCannotCarryAreZeroedWithOneNote) {
   struct Case {
     byte type;
-    double ms, mx;
+    double ms, mx, rest;  // rest: My, Vx and Vy
     int notes;
     const char* note;
   } cases[] = {
-      {11, 0, 5, 1, "Z ZA"},  // angle: only N
-      {12, 0, 0, 0, ""},
-      {23, 5, 0, 1, "Vx=0, My=0, Ms=0"},  // plate: no second note for Ms
-      {2, 1, 0, 1, "Ms=0"},
-      {17, 1, 0, 0, ""},  // a rectangular tube keeps its torsion
+      {11, 0, 5, 0, 1, "Mx=0, Vx=0, My=0, Vy=0, Ms=0"},  // angle: only N
+      {12, 0, 0, 0, 0, ""},                              // nothing to drop: no note
+      {23, 5, 0, 2, 1, "Vx=0, My=0, Ms=0"},              // plate: no second note for Ms
+      {2, 1, 0, 2, 1, "Ms=0"},
+      {17, 1, 0, 2, 0, ""},  // a rectangular tube keeps its torsion
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(int(c.type));
     Start("");
     ElementSectionTypes[1] = c.type;
-    SetForces(7, c.mx, 2, 3, 4, c.ms);
+    SetForces(7, c.mx, c.rest, c.rest, c.rest, c.ms);
     const int before = MessagesLogged();
     ZeroForcesBySectionType();
     EXPECT_EQ(MessagesLogged() - before, c.notes);
-    if (c.notes) EXPECT_NE(plat::headless::Log().back().find(c.note), std::string::npos) << plat::headless::Log().back();
+    if (c.notes) {
+      EXPECT_NE(LastMessage().find(c.note), std::string::npos) << LastMessage();
+    }
     EXPECT_EQ(ForceN, 7);
-    if (c.type == 11) EXPECT_TRUE(ForceMx == 0 && ForceMy == 0 && ForceVx == 0 && ForceVy == 0);
-    if (c.type == 23) EXPECT_TRUE(ForceMy == 0 && ForceVx == 0 && ForceVy == 4);
+    if (c.type == 11) {
+      EXPECT_TRUE(ForceMx == 0 && ForceMy == 0 && ForceVx == 0 && ForceVy == 0);
+    }
+    if (c.type == 23) {
+      EXPECT_TRUE(ForceMy == 0 && ForceVx == 0 && ForceVy == 2);
+    }
     EXPECT_EQ(ForceMs, c.type == 17 ? 1 : 0);
   }
 }
@@ -149,7 +162,7 @@ TEST_F(ForcesTest, EndPlateRefusesServiceForcesOfTheOtherSign) {
   SetForces(130, 13, 0, 0, 8, 0);
   InputServiceForces(3);
   EXPECT_EQ(InputStatus, 1);
-  EXPECT_NE(plat::headless::Log().back().find("ZNAKI"), std::string::npos);
+  EXPECT_NE(LastMessage().find("ZNAKI"), std::string::npos) << LastMessage();
 }
 
 TEST_F(ForcesTest, GirderKindAsksOnlyVyWhereUpBeeps) {
