@@ -20,6 +20,26 @@
 #include "state/screen_vars.h"
 
 class ShellTest : public ::testing::Test {
+ public:
+  // The output of a command run in the working directory.
+  static std::string Run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+      char buf[4096];
+      size_t n;
+      while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+      pclose(p);
+    }
+    return out;
+  }
+
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
  protected:
   void SetUp() override {
     char pattern[] = "/tmp/vel-mira-shell-XXXXXX";
@@ -80,12 +100,6 @@ class ShellTest : public ::testing::Test {
       if (l.find(s) != std::string::npos) return true;
     return false;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
   static void Write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
@@ -95,18 +109,6 @@ class ShellTest : public ::testing::Test {
     for (int i = 1; i <= n; ++i) s += prefix + " " + std::to_string(i) + "\n";
     return s;
   }
-  // The output of a command run in the working directory.
-  static std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-      char buf[4096];
-      size_t n;
-      while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-      pclose(p);
-    }
-    return out;
-  }
-
   std::string dir_;
   std::filesystem::path oldDir_;
   std::unique_ptr<TForm2> form_;
