@@ -3,28 +3,11 @@
 #include "calculations/calculations.h"
 #include "connections/data_menus.h"
 #include "members/element_caption.h"
-#include "members/forces.h"
 #include "members/section_choice.h"
-#include "members/section_drawing.h"
-#include "members/steel_grades.h"
-#include "shell/results_browser.h"
-#include "shell/results_file.h"
 #include "statics/small_statics.h"
 
 void ChooseSection(byte, byte) {}
 void DrawElementCaption(byte) {}
-void DrawSectionUpright(byte, word, word, double, bool) {}
-void ZeroForcesBySectionType() {}
-void InputInternalForces() {}
-void ChooseSteelGrade(byte) {}
-void AssignSteelGrade(byte) {}
-void ShowSteelGradeName(byte) {}
-void ShowDesignStrength(byte) {}
-void BrowseResults() {}
-void AppendResults() {}
-void WriteResultsFile() {}
-void WritePagedResultsFile(TTextFile&, TTextFile&) {}
-void PrintResultsMenu() {}
 void SmallStatics(byte) {}
 void RunType1DataMenu() {}
 void RunType2DataMenu() {}
