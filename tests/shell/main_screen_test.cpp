@@ -17,8 +17,8 @@
 namespace {
 
 // The text of the run starting at (x, y) in a snap of the screen tests ("" when none).
-std::string SnapTextAt(const std::string& snap, int x, int y) {
-  std::ifstream in(std::filesystem::temp_directory_path() / "vel-mira-screen-tests" / (snap + ".txt"));
+std::string SnapTextAt(const std::string& dir, const std::string& snap, int x, int y) {
+  std::ifstream in(std::filesystem::path(dir) / (snap + ".txt"));
   const std::string prefix = std::to_string(x) + "," + std::to_string(y) + ",";
   for (std::string line; std::getline(in, line);)
     if (line.rfind(prefix, 0) == 0) return line.substr(line.find(',', prefix.size()) + 1);
@@ -117,10 +117,10 @@ TEST_F(ScreenTest, MessageBoxSizeFollowsItsLastLineAndItsLongestText) {
     EXPECT_EQ(Px(x1, y1 - 1), Pal(4));
     EXPECT_EQ(Px(x2, y2 - 1), Pal(4));
     EXPECT_EQ(Px(x2 - 1, y2), Pal(4));
-    EXPECT_EQ(SnapTextAt("box", 100, 283), c.line1);
-    EXPECT_EQ(SnapTextAt("box", 100, 270), c.line2);
-    EXPECT_EQ(SnapTextAt("box", 100, 257), c.line3);
-    EXPECT_EQ(SnapTextAt("box", 100, 296), "NACIŚNIJ JAKIŚ KLAWISZ");
+    EXPECT_EQ(SnapTextAt(OutDir(), "box", 100, 283), c.line1);
+    EXPECT_EQ(SnapTextAt(OutDir(), "box", 100, 270), c.line2);
+    EXPECT_EQ(SnapTextAt(OutDir(), "box", 100, 257), c.line3);
+    EXPECT_EQ(SnapTextAt(OutDir(), "box", 100, 296), "NACIŚNIJ JAKIŚ KLAWISZ");
   }
 }
 
