@@ -2,18 +2,12 @@
 // each is replaced by the real routine when its module arrives.
 #include "calculations/calculations.h"
 #include "connections/data_menus.h"
-#include "members/element_caption.h"
 #include "members/forces.h"
-#include "members/section_choice.h"
-#include "members/section_drawing.h"
 #include "members/steel_grades.h"
 #include "shell/results_browser.h"
 #include "shell/results_file.h"
 #include "statics/small_statics.h"
 
-void ChooseSection(byte, byte) {}
-void DrawElementCaption(byte) {}
-void DrawSectionUpright(byte, word, word, double, bool) {}
 void ZeroForcesBySectionType() {}
 void InputInternalForces() {}
 void ChooseSteelGrade(byte) {}
