@@ -169,8 +169,17 @@ TEST(ProgramScenario, EscInTheBarEndsTheProgramLikeLeave) {
     EXPECT_TRUE(EndedBeforeLine(*r, 2));
     EXPECT_FALSE(LogHas(*r, kCloseQuestion));
   }
-  EXPECT_EQ(esc.HasFile("beznazwy.wyn"), leave.HasFile("beznazwy.wyn"));
+  // Both write the results file from the (empty) collection: the header alone.
+  EXPECT_TRUE(esc.HasFile("beznazwy.wyn"));
   EXPECT_EQ(esc.File("beznazwy.wyn"), leave.File("beznazwy.wyn"));
+}
+
+TEST(ProgramScenario, NoResultsFileWhenTheConfigurationSaysSo) {
+  ScenarioOptions options;
+  options.files = {{"konfig.prn", "1\n1\n0\n0\n0\n0\n63\n0\n0\n1.00\n"}};
+  ScenarioResult r = RunScenario("key Esc\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_FALSE(r.HasFile("beznazwy.wyn"));
 }
 
 TEST(ProgramScenario, CloseBoxCancelChangesNothing) {
@@ -190,6 +199,7 @@ TEST(ProgramScenario, CloseBoxOkEndsFromANestedMenuAndFromAField) {
     EXPECT_TRUE(LogHas(*r, std::string(kCloseQuestion) + " -> OK"));
     EXPECT_FALSE(LogHas(*r, "error:"));
     EXPECT_EQ(r->File("konfig.prn"), kDefaultConfig);
+    EXPECT_TRUE(r->HasFile("beznazwy.wyn")) << "the end steps ran";
   }
   EXPECT_TRUE(EndedBeforeLine(fromMenu, 6));
   EXPECT_TRUE(EndedBeforeLine(fromField, 5));
