@@ -229,6 +229,7 @@ bool AssignSteelGrade(byte n) {
   }
 
   if (byHand && !InputStrengthsByHand(n, grade, t, thicknessReason, name, fd, re, rm)) {
+    ClearArea(6, 350, 400, 460);  // the abandoned form does not stay on the screen
     if (n <= 2) SteelMissing[n] = 1;
     InputStatus = 0;
     return false;
