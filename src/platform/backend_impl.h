@@ -34,9 +34,16 @@ class Backend {
   virtual bool PutImageOnClipboard(const Canvas& bitmap) = 0;
   // A finished print job as a PDF file: sends it to the chosen printer (or keeps it).
   virtual bool SubmitPrintJob(const std::string& pdfPath, const std::string& title) = 0;
+  // Runs the application: the main form is shown; returns once it is closed or
+  // Terminate() was called. The default waits for events until then.
+  virtual void RunApplication(Form& mainForm);
 };
 
+// The chosen backend; a program that uses the platform before choosing one is ended
+// with a message.
 Backend& CurrentBackend();
+bool HasBackend();
+// The backend stays in use until another one is set; the caller keeps it alive.
 void SetBackend(Backend* backend);
 
 }  // namespace plat

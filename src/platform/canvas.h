@@ -15,6 +15,8 @@
 //   Changes, TakeChangedRect     what was drawn since the last look
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +30,8 @@ constexpr int GreenOf(Color c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(Color c) { return c & 0xFF; }
 
 enum class PenStyle { Solid, Dot, DashDotDot, Dash };
-// Hatches: Horizontal "-", BDiagonal "/", FDiagonal "\", DiagCross "x".
+// Hatches: Horizontal "-", BDiagonal "/", FDiagonal "\", DiagCross "x": 8 x 8 patterns
+// aligned to the canvas origin, lines in the brush colour, the gaps left as they were.
 enum class BrushStyle { Clear, Solid, Horizontal, BDiagonal, FDiagonal, DiagCross };
 
 struct Pen {
@@ -73,34 +76,47 @@ struct TextRun {
 class TextModel {
  public:
   // Visible runs, top to bottom then left to right; neighbouring cells of one colour
-  // on one row form one run.
+  // on one row form one run (blanks inside a run belong to it, blanks at its ends do
+  // not).
   std::vector<TextRun> Runs() const;
   // The text of the row whose characters have their top at y: the cells from left to
-  // right, gaps of whole cells written as blanks. Empty when nothing is there.
+  // right, gaps of whole cells written as blanks, without blanks at either end. Empty
+  // when nothing is there.
   std::string RowText(int y) const;
-  // The character cell whose box holds (x, y), or 0 when none does.
+  // The character of the cell whose box holds (x, y), or 0 when none does (a blank
+  // cell counts as none; a run that is not split into cells gives its first byte).
   char CharAt(int x, int y, Color* color = nullptr) const;
   // True when some visible run holds s.
   bool Contains(const std::string& s) const;
 
   // Used by the canvas.
-  void AddText(int x, int y, int cellWidth, int height, Color color, bool opaque, bool vertical,
-               const std::string& s);
-  void Cover(const Rect& r);                            // a fill over r hides what lies under
-  void CoverIf(const Rect& r, const class Canvas& c, Color filled);  // cells whose centre became `filled`
+  // Fixed-pitch text: one cell of cellWidth x height per character, top left at (x, y).
+  // A character replaces the cell at its position; a transparent blank replaces
+  // nothing; opaque text first covers its box.
+  void AddCells(int x, int y, int cellWidth, int height, Color color, bool opaque, const std::string& s);
+  // Proportional or rotated text: one run in box that is never split.
+  void AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s);
+  // A fill over r: the cells whose centre lies inside r are gone.
+  void Cover(const Rect& r);
+  // The cells whose centre lies inside r and for which covered(centreX, centreY) holds are gone.
+  void CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered);
+  // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();
 
  private:
   struct Cell {
-    int x, y, w, h;
+    int x, w, h;
     Color color;
-    char ch;
+    bool blank;     // a blank of fixed-pitch text: keeps a run together, shows nothing
+    bool single;    // a run that is not split into cells
     bool vertical;
-    int runId;
+    std::string text;
   };
-  std::vector<Cell> cells_;
-  int nextRun_ = 0;
+  void Put(int y, Cell cell, bool weak);
+  // Rows by the top of their cells; each row sorted by x.
+  std::map<int, std::vector<Cell>> rows_;
+  int maxW_ = 0, maxH_ = 0;
 };
 
 class Canvas {
@@ -123,6 +139,7 @@ class Canvas {
   void LineTo(int x, int y);
   int PenX() const;
   int PenY() const;
+  // Nothing when x2 <= x1 or y2 <= y1, or with the brush Clear.
   void FillRect(int x1, int y1, int x2, int y2);
   void Ellipse(int x1, int y1, int x2, int y2);
   // The arc of the ellipse in the box (x1, y1)-(x2, y2), counter-clockwise from the
@@ -131,7 +148,9 @@ class Canvas {
   // Fills with the brush from (x, y) outwards up to pixels of colour border.
   void FloodFill(int x, int y, Color border);
   // Text with its top left at (x, y) in font.color; with brush style Solid the cells
-  // are first filled with the brush colour, otherwise the text is transparent.
+  // are first filled with the brush colour, otherwise the text is transparent. Rotated
+  // text (escapement 900) turns about (x, y): it reads upwards from y and its top lies
+  // at x.
   void TextOut(int x, int y, const std::string& s);
   int TextWidth(const std::string& s);
   int TextHeight(const std::string& s);
@@ -152,7 +171,8 @@ class Canvas {
   // The bounding box of everything drawn since the last call, then forgets it.
   Rect TakeChangedRect();
 
-  // Raw 32-bit pixels (0x00RRGGBB), row by row; for the backends and file writers.
+  // Raw 32-bit pixels (0x??RRGGBB: the top byte is undefined), row by row; for the
+  // backends and file writers. Whoever writes into them calls MarkChanged afterwards.
   const uint32_t* Data() const;
   uint32_t* Data();
   int Stride() const;  // in bytes
@@ -162,6 +182,16 @@ class Canvas {
   Impl* impl() const { return impl_.get(); }
 
  private:
+  friend class Printer;
+  // A canvas on PDF pages of width x height pixels of dpi dots per inch: vector text
+  // and shapes; Pixel, SetPixel and FloodFill do nothing there. It measures text at
+  // once and draws into a file between OpenPdf and ClosePdf (false when the file
+  // cannot be written).
+  Canvas(int width, int height, double dpi);
+  bool OpenPdf(const std::string& path);
+  void NewPdfPage();
+  bool ClosePdf();
+
   std::unique_ptr<Impl> impl_;
 };
 
