@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr byte kBackground = 7;
+
 // A value with a blank before it when it shows no minus sign, padded on the right so
 // that a shorter value covers all of the one before it.
 std::string CursorValueText(double value, int decimals) {
@@ -54,8 +56,9 @@ void PlotDiagram(const TStaticsView& view, const TStaticsWork& w) {
   const word oldP = view.CursorOld, newP = view.CursorNew;
   const double zOld = oldP * w.Dz, zNew = newP * w.Dz;
   if (view.ViewKind == 1) {
-    // The diagrams have their ordinates at the even points only.
-    const byte restore = oldP % 2 == 0 ? view.DiagramColour : 0;
+    // The diagrams have their ordinates at the even points only: at an odd point the
+    // cursor's line is wiped with the background.
+    const byte restore = oldP % 2 == 0 ? view.DiagramColour : kBackground;
     DrawDiagramOrdinate(20, 290, restore, 0, view.VScale, view.VOffset, 1, zOld, w.PointV[oldP], w);
     DrawDiagramOrdinate(20, 440, restore, 0, view.MScale, view.MOffset, 1, zOld, w.PointM[oldP], w);
     DrawDiagramOrdinate(20, 290, 10, 0, view.VScale, view.VOffset, 1, zNew, w.PointV[newP], w);
@@ -72,7 +75,10 @@ void PlotDiagram(const TStaticsView& view, const TStaticsWork& w) {
       ForceVx = std::fabs(V);
     }
   } else {
-    DrawDiagramOrdinate(20, 365, view.DiagramColour, 2, view.WScale, view.WOffset, 1, zOld, w.PointW[oldP], w);
+    // The deflection line is made of points: the cursor's line is wiped with the
+    // background and the point drawn again.
+    DrawDiagramOrdinate(20, 365, kBackground, 0, view.WScale, view.WOffset, 1, zOld, w.PointW[oldP], w);
+    DrawDiagramOrdinate(20, 365, view.DiagramColour, 1, view.WScale, view.WOffset, 1, zOld, w.PointW[oldP], w);
     DrawDiagramOrdinate(20, 365, 10, 2, view.WScale, view.WOffset, 1, zNew, w.PointW[newP], w);
     OutTextOnBar(10, AccentColor, 508, 380, FormatReal(zNew, 1, 3));
     OutTextOnBar(AccentColor, 0, 502, 440, CursorValueText(-w.PointW[newP], 3));

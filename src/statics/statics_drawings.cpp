@@ -50,7 +50,7 @@ void DrawDiagramOrdinate(word x0, word y0, byte colour, byte mode, double scale,
     const int n = value > 0 ? 1 : value < 0 ? -1 : 0;
     const int s = mode == 0 ? 1 : 2;
     const bool keepsDirection = (n == 1 && Yb - s >= Y + s) || (n == -1 && Yb + s <= Y - s);
-    if (keepsDirection) LineSolid(X, Yb - s * n, X, Y + s * n, mode == 2 && colour == 15 ? 0 : colour);
+    if (keepsDirection) LineSolid(X, Yb - s * n, X, Y + s * n, colour);
   }
   if (mode == 1 || mode == 2) LineThick(X, Y - 1, X, Y + 1, colour);
 }

@@ -111,7 +111,7 @@ void ShowEnteredValues(const TStaticsWork& w) {
   ShowMessageAndWait(20, 420, "", "", "");
 }
 
-void WriteLine(std::ostream& out, const std::string& line) { out << line << "\r\n"; }
+void WriteLine(std::ostream& out, const std::string& line) { out << line << '\n'; }
 
 // Partial loads first..last as four lines, when the first of them is a load.
 void WritePartialLoads(std::ostream& out, int first, int last, const TStaticsWork& w) {

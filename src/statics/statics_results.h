@@ -19,5 +19,5 @@ void WriteValueAt(word y, byte decimals, double value, int column);
 // kind 1 forces, 2 moments; nothing when the first load of the group is 0.
 void WriteLoadList(std::ostream& out, byte first, byte last, byte kind, const TStaticsWork& work);
 // Block 1 the internal forces and 2 the deflection at the cursor point CursorNew, 3 the
-// load data; lines of Windows-1250 text.
+// load data; Windows-1250 lines, each ended by "\n".
 void WriteStaticsBlock(std::ostream& out, byte block, const TStaticsView& view, const TStaticsWork& work);

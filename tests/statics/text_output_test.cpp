@@ -32,24 +32,24 @@ TEST_F(StaticsTextOutput, ValuesAtTheCursor) {
   work.LoadP[1] = 10, work.LoadZP[1] = 5;
   CalcBeam(work);
   view.CursorNew = 200;
-  EXPECT_EQ(Block(1), W("\r\nMAŁA STATYKA, BELKA OS X - WARTOŚCI LICZBOWE SIŁ WEWN.:\r\n") +
-                          "z[m]=5.000 V[kN]=5.0 M[kNm]=25.00\r\n\r\n");
+  EXPECT_EQ(Block(1), W("\nMAŁA STATYKA, BELKA OS X - WARTOŚCI LICZBOWE SIŁ WEWN.:\n") +
+                          "z[m]=5.000 V[kN]=5.0 M[kNm]=25.00\n\n");
   work.Axis = 2;
-  EXPECT_EQ(Block(2), W("\r\nMAŁA STATYKA, BELKA OS Y - WARTOŚCI LICZB. UGIĘCIA.:\r\n") +
-                          "z[m]=5.000 ugiecie w[m]=0.012 I[cm4]=8356.00\r\n\r\n");
+  EXPECT_EQ(Block(2), W("\nMAŁA STATYKA, BELKA OS Y - WARTOŚCI LICZB. UGIĘCIA.:\n") +
+                          "z[m]=5.000 ugiecie w[m]=0.012 I[cm4]=8356.00\n\n");
   view.CursorNew = 0;
-  EXPECT_EQ(Block(2), W("\r\nMAŁA STATYKA, BELKA OS Y - WARTOŚCI LICZB. UGIĘCIA.:\r\n") +
-                          "z[m]=0.000 ugiecie w[m]=0.000 I[cm4]=8356.00\r\n\r\n");
+  EXPECT_EQ(Block(2), W("\nMAŁA STATYKA, BELKA OS Y - WARTOŚCI LICZB. UGIĘCIA.:\n") +
+                          "z[m]=0.000 ugiecie w[m]=0.000 I[cm4]=8356.00\n\n");
 }
 
 TEST_F(StaticsTextOutput, OneForceAsTheLoadData) {
   work.MemberKind = 2;
   work.LoadP[1] = 12.5, work.LoadZP[1] = 2;
-  EXPECT_EQ(Block(3), W("\r\nMAŁA STATYKA, WSPORNIK- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\r\n") +
-                          W("DŁUGOŚĆ L[m]=10.000\r\n") +
-                          "P[kN]   =      12.5\r\n"
-                          "zP[m]   =     2.000\r\n"
-                          "\r\n");
+  EXPECT_EQ(Block(3), W("\nMAŁA STATYKA, WSPORNIK- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\n") +
+                          W("DŁUGOŚĆ L[m]=10.000\n") +
+                          "P[kN]   =      12.5\n"
+                          "zP[m]   =     2.000\n"
+                          "\n");
 }
 
 TEST_F(StaticsTextOutput, EveryKindOfLoadInTheLoadData) {
@@ -59,21 +59,21 @@ TEST_F(StaticsTextOutput, EveryKindOfLoadInTheLoadData) {
   work.LoadQ1[2] = 0, work.LoadQ2[2] = -1, work.LoadZ1[2] = 4, work.LoadZ2[2] = 9;
   work.LoadTrapQ1 = 1, work.LoadTrapQ2 = 0;
   work.LoadQ = 4.5;
-  EXPECT_EQ(Block(3), W("\r\nMAŁA STATYKA, BELKA- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\r\n") +
-                          W("DŁUGOŚĆ L[m]=10.000\r\n") +
-                          "P[kN]   =       1.0       2.0       3.0       4.0       5.0\r\n"
-                          "zP[m]   =     0.500     1.000     1.500     2.000     2.500\r\n"
-                          "P[kN]   =       6.0       7.0       8.0       9.0\r\n"
-                          "zP[m]   =     3.000     3.500     4.000     4.500\r\n"
-                          "M[kNm]  =      -3.2\r\n"
-                          "zM[m]   =     1.000\r\n"
-                          "q1[kN/m]=      2.00      0.00\r\n"
-                          "q2[kN/m]=      0.00     -1.00\r\n"
-                          "z1[m]   =     0.500     4.000\r\n"
-                          "z2[m]   =     1.500     9.000\r\n"
-                          "z1=0 q1[kN/m]=1.00 z2=L q2[kN/m]=0.00\r\n"
-                          "z1=0 z2=L q[kN/m]=4.50\r\n"
-                          "\r\n");
+  EXPECT_EQ(Block(3), W("\nMAŁA STATYKA, BELKA- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\n") +
+                          W("DŁUGOŚĆ L[m]=10.000\n") +
+                          "P[kN]   =       1.0       2.0       3.0       4.0       5.0\n"
+                          "zP[m]   =     0.500     1.000     1.500     2.000     2.500\n"
+                          "P[kN]   =       6.0       7.0       8.0       9.0\n"
+                          "zP[m]   =     3.000     3.500     4.000     4.500\n"
+                          "M[kNm]  =      -3.2\n"
+                          "zM[m]   =     1.000\n"
+                          "q1[kN/m]=      2.00      0.00\n"
+                          "q2[kN/m]=      0.00     -1.00\n"
+                          "z1[m]   =     0.500     4.000\n"
+                          "z2[m]   =     1.500     9.000\n"
+                          "z1=0 q1[kN/m]=1.00 z2=L q2[kN/m]=0.00\n"
+                          "z1=0 z2=L q[kN/m]=4.50\n"
+                          "\n");
 }
 
 }  // namespace
