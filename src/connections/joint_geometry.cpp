@@ -70,7 +70,7 @@ std::vector<TLevel> MemberLevels(byte orientation, byte n) {
 
 bool HasMemberAxis(byte t) { return (t >= 1 && t <= 4) || t == 13 || (t >= 15 && t <= 17) || (t >= 19 && t <= 30); }
 
-struct TPoint {
+struct TScreenPoint {
   int x, y;
 };
 
@@ -78,7 +78,7 @@ struct TPoint {
 struct TViewFrame {
   int x, y;
   double sinR, cosR;
-  TPoint Place(double a, double b) const {
+  TScreenPoint Place(double a, double b) const {
     return {x + RoundToInt(a * cosR + b * sinR), y + RoundToInt(-a * sinR + b * cosR)};
   }
 };
@@ -97,7 +97,7 @@ void DrawRibEnd(const TViewFrame& f, double k, double cotB, double sinB, bool ob
   // Behind the outer end on the side where the rib meets the joint line at an acute angle.
   const bool fromOuterEnd = top ? !obtuse : obtuse;
   const double aT = fromOuterEnd ? aP - RoundToInt(2 * k * ribB) : aC - RoundToInt(2 * k * ribB / sinB);
-  const TPoint P = f.Place(aP, bP), C = f.Place(aC, bC), T = f.Place(aT, bC);
+  const TScreenPoint P = f.Place(aP, bP), C = f.Place(aC, bC), T = f.Place(aT, bC);
   LineSolid(P.x, P.y, T.x, T.y, AccentColor);
   LineSolid(P.x, P.y, C.x, C.y, AccentColor);
   if (teeFlange <= 0) return;
@@ -181,7 +181,7 @@ void DrawMemberView(byte orientation, byte n, int x, double scale, double angleD
   TViewFrame f{x, y, 0, 0};
   SinCosDeg(rotationDeg, f.sinR, f.cosR);
 
-  std::vector<TPoint> starts, ends;
+  std::vector<TScreenPoint> starts, ends;
   for (const TLevel& l : levels) {
     const double b = -RoundToInt(k * l.h);
     starts.push_back(f.Place(-length, b));
@@ -207,7 +207,7 @@ void DrawMemberView(byte orientation, byte n, int x, double scale, double angleD
   LineSolid(ends.front().x, ends.front().y, ends.back().x, ends.back().y, AccentColor);
   LineDashed(starts.front().x, starts.front().y, starts.back().x, starts.back().y, AccentColor);
   if (HasMemberAxis(t)) {
-    const TPoint axisEnd = f.Place(-length - 10, 0);
+    const TScreenPoint axisEnd = f.Place(-length - 10, 0);
     LineDashed(x, y, axisEnd.x, axisEnd.y, AccentColor);
   }
   SetColor(savedColour);

@@ -39,7 +39,7 @@ TEST_F(ScreenTest, ValueTagLeftOfAndAboveTheReference) {
   EXPECT_EQ(Px(195, 195), white);
   EXPECT_TRUE(Screen().Texts().Contains("5"));
   EXPECT_EQ(CurrentColorIndex, 2);
-  EXPECT_EQ(Screen().pen.color, PaletteColor(2));
+  EXPECT_EQ(Screen().pen.color, Pal(2));
   // Near the left border the box starts at x 7.
   ClearDevice();
   DrawValueTag(20, 200, 300, 5, 300, 15);
@@ -51,7 +51,7 @@ TEST_F(ScreenTest, BoltMarkOfSmallDiameter) {
   SetColor(2);
   SetFillPattern(1);
   DrawBoltMark(100, 100, 1.6, 1);  // outer radius 2, one filled circle of radius 1
-  const plat::Color red = PaletteColor(4), accent = PaletteColor(1), white = Rgb(255, 255, 255);
+  const plat::Color red = Pal(4), accent = Pal(1), white = Rgb(255, 255, 255);
   for (int i = -3; i <= 3; ++i) {
     EXPECT_EQ(Px(100 + i, 100), white);
     EXPECT_EQ(Px(100, 100 + i), white);
@@ -86,7 +86,7 @@ TEST_F(ScreenTest, VerticalDimensionTextLeavesHorizontalCourier) {
 }
 
 TEST_F(ScreenTest, ForceArrowsAreFilledInEveryDirection) {
-  const plat::Color c = PaletteColor(12);
+  const plat::Color c = Pal(12);
   struct Dir {
     int direction;
     int shaftX, shaftY;  // inside the shaft
@@ -106,7 +106,7 @@ TEST_F(ScreenTest, ForceArrowsAreFilledInEveryDirection) {
 }
 
 TEST_F(ScreenTest, HatchedBandsLieOnTheirSide) {
-  const plat::Color c = PaletteColor(6);
+  const plat::Color c = Pal(6);
   const struct {
     int kind, x1, y1, x2, y2;
   } bands[] = {{0, 180, 201, 220, 213}, {1, 180, 187, 220, 199}, {2, 181, 186, 199, 214}, {3, 201, 186, 219, 214}};
@@ -126,7 +126,7 @@ TEST_F(ScreenTest, KitRoutinesRestoreTheColour) {
   DrawSideText(10, 300, 100, 300, 1, "L");
   DrawHeightMark(300, 100, 300, 200, "h");
   EXPECT_EQ(CurrentColorIndex, 2);
-  EXPECT_EQ(Screen().pen.color, PaletteColor(2));
+  EXPECT_EQ(Screen().pen.color, Pal(2));
   EXPECT_TRUE(Screen().Texts().Contains("X"));
   EXPECT_TRUE(Screen().Texts().Contains("Y"));
   ClearDevice();

@@ -33,8 +33,8 @@ TEST_F(ScreenTest, FillColourZeroIsTheBackground) {
   Bar(10, 10, 20, 20);
   EXPECT_EQ(Px(15, 15), BackgroundColor);
   // Right and bottom edges are not filled.
-  EXPECT_EQ(Px(20, 15), PaletteColor(4));
-  EXPECT_EQ(Px(15, 20), PaletteColor(4));
+  EXPECT_EQ(Px(20, 15), Pal(4));
+  EXPECT_EQ(Px(15, 20), Pal(4));
   SetFillColor(0);
   EXPECT_EQ(Screen().brush.color, Rgb(0, 0, 0));
 }
@@ -79,9 +79,9 @@ TEST_F(ScreenTest, NegativeYWritesOpaqueTextAtTheSameRow) {
   OutTextXY(106, -467, "WW");
   EXPECT_EQ(RowText(463), "WW          WW");
   EXPECT_GT(CountPixels(106, 463, 121, 475, BackgroundColor), 0);
-  EXPECT_EQ(CountPixels(106, 463, 121, 475, PaletteColor(12)), 0);
+  EXPECT_EQ(CountPixels(106, 463, 121, 475, Pal(12)), 0);
   EXPECT_EQ(Screen().brush.style, plat::BrushStyle::Horizontal);
-  EXPECT_EQ(Screen().brush.color, PaletteColor(3));
+  EXPECT_EQ(Screen().brush.color, Pal(3));
 }
 
 TEST_F(ScreenTest, TextFieldColoursAndWhatItRestores) {
@@ -90,16 +90,16 @@ TEST_F(ScreenTest, TextFieldColoursAndWhatItRestores) {
   OutTextField(0, 0, 4, 50, 100, "ABCD");  // background on background
   EXPECT_EQ(CountPixels(50, 96, 81, 109, BackgroundColor), 32 * 14);
   EXPECT_EQ(CurrentColorIndex, 7);
-  EXPECT_EQ(Screen().pen.color, PaletteColor(12));
+  EXPECT_EQ(Screen().pen.color, Pal(12));
   EXPECT_EQ(Screen().brush.style, plat::BrushStyle::BDiagonal);
-  EXPECT_EQ(Screen().brush.color, PaletteColor(2));
+  EXPECT_EQ(Screen().brush.color, Pal(2));
   EXPECT_EQ(FillColorIndex, 2);
   EXPECT_EQ(CurrentFillPattern, 3);
 
   OutTextField(1, 0, 5, 50, 200, "ABCD");  // background text on an accent box
-  EXPECT_EQ(Px(50, 196), PaletteColor(1));
-  EXPECT_EQ(Px(89, 209), PaletteColor(1));
-  EXPECT_NE(Px(90, 209), PaletteColor(1));
+  EXPECT_EQ(Px(50, 196), Pal(1));
+  EXPECT_EQ(Px(89, 209), Pal(1));
+  EXPECT_NE(Px(90, 209), Pal(1));
   EXPECT_GT(CountPixels(50, 196, 81, 209, BackgroundColor), 0);
   plat::Color c = 0;
   EXPECT_EQ(Screen().Texts().CharAt(52, 200, &c), 'A');
@@ -110,10 +110,10 @@ TEST_F(ScreenTest, OutTextColorRestoresTheColourThroughItsIndex) {
   SetColor(2);
   OutTextColor(14, 10, 100, "X");
   EXPECT_EQ(CurrentColorIndex, 2);
-  EXPECT_EQ(Screen().pen.color, PaletteColor(2));
+  EXPECT_EQ(Screen().pen.color, Pal(2));
   plat::Color c = 0;
   EXPECT_EQ(Screen().Texts().CharAt(12, 100, &c), 'X');
-  EXPECT_EQ(c, PaletteColor(14));
+  EXPECT_EQ(c, Pal(14));
 }
 
 TEST_F(ScreenTest, HorizontalTextAfterVerticalIsCourier) {
@@ -157,7 +157,7 @@ TEST_F(ScreenTest, ShapesOutlinesAndFills) {
   EXPECT_EQ(Px(100, 100), BackgroundColor);
   SetFillStyle(1, 4);
   Circle(100, 100, 10);
-  EXPECT_EQ(Px(100, 100), PaletteColor(4));
+  EXPECT_EQ(Px(100, 100), Pal(4));
 }
 
 TEST_F(ScreenTest, ArcFromZeroToNinetyIsTheUpperRightQuarter) {
@@ -177,11 +177,11 @@ TEST_F(ScreenTest, PixelsAndFloodFill) {
   Rectangle(10, 10, 30, 30);
   SetFillStyle(1, 2);
   FloodFill(20, 20, 15);
-  EXPECT_EQ(Px(20, 20), PaletteColor(2));
+  EXPECT_EQ(Px(20, 20), Pal(2));
   EXPECT_EQ(Px(40, 40), BackgroundColor);
   EXPECT_EQ(CurrentColorIndex, 15);
   PutPixel(50, 50, 14);
-  EXPECT_EQ(Px(50, 50), PaletteColor(14));
+  EXPECT_EQ(Px(50, 50), Pal(14));
   EXPECT_EQ(CurrentColorIndex, 14);
 }
 
@@ -194,9 +194,9 @@ TEST_F(ScreenTest, KeyHintErasesTheOldHintAndKeepsTheColour) {
   EXPECT_FALSE(Screen().Texts().Contains("Page"));
   plat::Color c = 0;
   Screen().Texts().CharAt(312, 467, &c);
-  EXPECT_EQ(c, PaletteColor(4));
+  EXPECT_EQ(c, Pal(4));
   EXPECT_EQ(CurrentColorIndex, 3);
-  EXPECT_EQ(Screen().pen.color, PaletteColor(3));
+  EXPECT_EQ(Screen().pen.color, Pal(3));
 }
 
 TEST_F(ScreenTest, ClearDeviceFillsTheWholeClientArea) {
@@ -206,7 +206,7 @@ TEST_F(ScreenTest, ClearDeviceFillsTheWholeClientArea) {
   ClearDevice();
   EXPECT_EQ(CountPixels(0, 0, 639, 480, BackgroundColor), 640 * 481);
   EXPECT_EQ(Screen().brush.style, plat::BrushStyle::BDiagonal);
-  EXPECT_EQ(Screen().brush.color, PaletteColor(2));
+  EXPECT_EQ(Screen().brush.color, Pal(2));
 }
 
 TEST(Numbers, RoundToIntTakesTheEvenNeighbourOfAHalf) {

@@ -151,8 +151,8 @@ TEST_F(ScreenTest, RepaintShowsThePictureOfTheLastWait) {
   SetFillStyle(1, 2);
   Bar(100, 100, 200, 200);
   form_->FormPaint();
-  EXPECT_EQ(Px(150, 150), PaletteColor(12));
-  EXPECT_EQ(Px(639, 480), PaletteColor(12));
+  EXPECT_EQ(Px(150, 150), Pal(12));
+  EXPECT_EQ(Px(639, 480), Pal(12));
 }
 
 TEST_F(ScreenTest, ACountOfZeroSkipsOneCopy) {
@@ -165,6 +165,6 @@ TEST_F(ScreenTest, ACountOfZeroSkipsOneCopy) {
   EXPECT_EQ(ScreenSaveCount, 1);
   EXPECT_EQ(ScreenBitmap->Pixel(15, 15), BackgroundColor);
   SaveScreenToBuffer();
-  EXPECT_EQ(ScreenBitmap->Pixel(15, 15), PaletteColor(12));
+  EXPECT_EQ(ScreenBitmap->Pixel(15, 15), Pal(12));
   EXPECT_EQ(ScreenSaveCount, 2);
 }

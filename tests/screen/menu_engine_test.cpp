@@ -148,19 +148,23 @@ TEST_F(MenuTest, DrawOnlyShowsTheChoiceAndReturnsAtOnce) {
   FillMainBar();
   Start("key Enter\n");
   InputStatus = 3;
-  MenuTitle = "X";
   byte choice = 3;
   ChooseFromMenu(7, 3, true, true, 10, 25, choice);
   EXPECT_EQ(choice, 3);
   EXPECT_EQ(InputStatus, 3);
-  EXPECT_TRUE(MenuTitle.empty());
   EXPECT_EQ(plat::headless::ItemsLeft(), 1u);
   EXPECT_EQ(MouseButtonCount, 0);
-  // Item 3 at x 10 + 2 * 94, one row lower for the title, in yellow on the accent box.
+  // Item 3 at x 10 + 2 * 94 in yellow on the accent box.
   plat::Color c = 0;
-  EXPECT_EQ(Screen().Texts().CharAt(10 + 188 + 9, 38, &c), 'B');
-  EXPECT_EQ(c, PaletteColor(14));
-  EXPECT_EQ(Px(10 + 188, 38 - 4), PaletteColor(1));
+  EXPECT_EQ(Screen().Texts().CharAt(10 + 188 + 9, 25, &c), 'B');
+  EXPECT_EQ(c, Pal(14));
+  EXPECT_EQ(Px(10 + 188, 21), Pal(1));
+  // A column menu drawn only drops its title too.
+  FillNumberedItems(3);
+  MenuTitle = "TYTUL";
+  ChooseFromMenu(3, 1, false, true, 100, 100, choice);
+  EXPECT_TRUE(MenuTitle.empty());
+  EXPECT_EQ(plat::headless::ItemsLeft(), 1u);
 }
 
 TEST_F(MenuTest, TheExitItemErasesItsMenu) {
@@ -184,11 +188,13 @@ TEST_F(MenuTest, TheExitItemErasesItsMenu) {
 
 TEST_F(MenuTest, ClicksChooseAndMissesBeep) {
   FillNumberedItems(8);
-  // Item 4 at (100, 52 + 39); its rectangle reaches 4 pixels above and 10 below.
-  EXPECT_EQ(Run("click 300 300\nclick 120 87\n", 8, 1, false, 100, 52), 4);
+  // Item 4 at (100, 52 + 39); its rectangle reaches 4 pixels above and 10 below, so
+  // rows 87 and 88 belong to item 3 as well, which comes first.
+  EXPECT_EQ(Run("click 300 300\nclick 120 90\n", 8, 1, false, 100, 52), 4);
   EXPECT_EQ(NewBeeps(), 1);
   EXPECT_EQ(InputStatus, 0);
   EXPECT_EQ(MouseButtonCount, 0);
+  EXPECT_EQ(Run("click 120 88\n", 8, 1, false, 100, 52), 3);
 }
 
 TEST_F(MenuTest, AClosingProgramLeavesEveryMenu) {

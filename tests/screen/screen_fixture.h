@@ -53,6 +53,13 @@ class ScreenTest : public ::testing::Test {
 
   int NewBeeps() const { return plat::headless::Beeps() - beepsAtStart_; }
   plat::Canvas& Screen() { return ScreenCanvas(); }
+  // A palette colour, leaving CurrentColorIndex as it is.
+  plat::Color Pal(int index) {
+    word saved = CurrentColorIndex;
+    plat::Color c = PaletteColor(index);
+    CurrentColorIndex = saved;
+    return c;
+  }
   plat::Color Px(int x, int y) { return ScreenCanvas().Pixel(x, y); }
   // Pixels of colour c in the box x1..x2, y1..y2 (inclusive).
   int CountPixels(int x1, int y1, int x2, int y2, plat::Color c) {
