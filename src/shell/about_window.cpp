@@ -86,9 +86,7 @@ void DrawConnectionPicture(Canvas& c) {
   Box(c, 121, 294, 471, 306, kSteel, kEdge);
   Line(c, 122, 215, 470, 215, kSteelLight);
   Line(c, 122, 295, 470, 295, kSteelLight);
-  c.brush = {Rgb(20, 176, 204), plat::BrushStyle::Solid};
-  c.FillRect(471, 210, kWidth, 312);
-  const int breakLine[][2] = {{470, 208}, {470, 252}, {462, 258}, {478, 266}, {470, 272}, {470, 312}};
+  const int breakLine[][2] = {{470, 206}, {470, 248}, {460, 256}, {480, 264}, {470, 272}, {470, 314}};
   for (int i = 0; i + 1 < 6; ++i)
     Line(c, breakLine[i][0], breakLine[i][1], breakLine[i + 1][0], breakLine[i + 1][1], kEdge);
   // The end plate and its welds to the beam flanges and web.

@@ -58,7 +58,7 @@ void ShowMessageAndWait(word x, word y, const std::string& line1, const std::str
   for (auto [above, text] : lines) {
     if (text->empty()) continue;
     OutTextColor(AccentColor, x, y - above, *text);
-    noted += (noted.empty() ? "" : " | ") + *text;
+    noted += (noted.empty() ? "" : "\n") + *text;
   }
   OutTextOnBar(15, AccentColor, x, y, W("NACIŚNIJ JAKIŚ KLAWISZ"));
   plat::NoteMessage(noted);
