@@ -97,6 +97,9 @@ void CalcProjectedDrawScale(byte n, byte mode, double& scale, double angle) {
       h = SecH[n];
       w = std::max(SecBf[n], SecB[n]);
       break;
+    case 21: case 22:  // the crossing I spans the height across as well
+      h = w = std::max(SecH[n], SecBf[n]);
+      break;
     case 23:
       h = SecH[n];
       w = SecTw[n];
@@ -114,8 +117,8 @@ void CalcProjectedDrawScale(byte n, byte mode, double& scale, double angle) {
       w = 2 * SecB[n] + SecTw[n];
       break;
     default:
-      if (ElementSectionTypes[n] < 1 || ElementSectionTypes[n] > 22) return;
-      h = SecH[n];  // 1..14, 17, 18, 20, 21, 22
+      if (ElementSectionTypes[n] < 1 || ElementSectionTypes[n] > 20) return;
+      h = SecH[n];  // 1..14, 17, 18, 20
       w = SecBf[n];
   }
   scale = 100.0 / std::max(h / f2, w / f1);

@@ -1,0 +1,68 @@
+// Sample sections for the drawing tests: a real row of every rolled family through its
+// model, and built-up sections filled in slot by slot as their builders leave them.
+#pragma once
+#include <cmath>
+#include <initializer_list>
+
+#include "members/section_model.h"
+#include "state/sections.h"
+
+// Stores the rolled section of a library row (columns 0, 1, ...) as element n.
+inline void PutRolled(byte n, byte type, std::initializer_list<double> columns) {
+  static const byte parts[13] = {0, 5, 5, 5, 5, 3, 3, 3, 3, 3, 3, 2, 2};
+  LoadElementSection(n);
+  WorkSection.Type = type;
+  WorkSection.PartCount = parts[type];
+  for (double& v : WorkSection.WalValues) v = 0;
+  int i = 1;
+  for (double c : columns) WorkSection.WalValues[i++] = c;
+  if (type <= 6) CopyWalRowToFrame();
+  if (type <= 4)
+    BuildRolledIModel();
+  else if (type <= 6)
+    BuildChannelModel();
+  else if (type <= 10)
+    BuildRolledTeeModel();
+  else
+    BuildAngleModel();
+  CalcPartLengthsAndTmax();
+  ElementSectionTypes[n] = type;
+  StoreElementSection(n);
+}
+
+// Real rows of the twelve families (cm, cm2, cm4, rad).
+inline void PutSampleRolled(byte n, byte type) {
+  const double inpSlope = std::atan(0.14), upnSlope = std::atan(0.08);
+  switch (type) {
+    case 1: PutRolled(n, 1, {20, 9, 0.75, 1.13, 0.75, inpSlope, 33.4, 2140, 117}); break;
+    case 2: PutRolled(n, 2, {30, 15, 0.71, 1.07, 1.5, 0, 53.8, 8360, 604}); break;
+    case 3: PutRolled(n, 3, {20, 20, 0.9, 1.5, 1.8, 0, 78.1, 5700, 2000}); break;
+    case 4: PutRolled(n, 4, {19, 20, 0.65, 1.0, 1.8, 0, 53.8, 3690, 1340}); break;
+    case 5: PutRolled(n, 5, {20, 7.5, 0.85, 1.15, 1.15, upnSlope, 32.2, 1910, 148, 0, 0, 0, 2.01}); break;
+    case 6: PutRolled(n, 6, {20, 8, 0.6, 1.1, 1.3, 0, 29, 1910, 187, 0, 0, 0, 2.56}); break;
+    case 7: PutRolled(n, 7, {10, 9, 0.75, 1.13, 0.75, 2.3, inpSlope, 0, 16.7, 160, 58.5}); break;
+    case 8: PutRolled(n, 8, {15, 15, 0.71, 1.07, 1.5, 3.32, 0, 0, 26.9, 250, 302}); break;
+    case 9: PutRolled(n, 9, {10, 20, 0.9, 1.5, 1.8, 1.7, 0, 0, 39.1, 270, 1000}); break;
+    case 10: PutRolled(n, 10, {10, 10, 1.1, 1.1, 1.1, 2.74, 0.02, 0.02, 20.9, 179, 88.3}); break;
+    case 11: PutRolled(n, 11, {10, 1, 1.2, 2.82, 19.2, 280, 73}); break;
+    case 12: PutRolled(n, 12, {10, 5, 0.8, 0.8, 3.6, 1.13, 0.258, 11.4, 116, 19.7}); break;
+  }
+}
+
+// Sets the slot dimensions of element n that the drawings of built-up types read.
+inline void PutBuiltUp(byte n, byte type, double H, double Bf, double Tf, double Tw, double B = 0,
+                       double T = 0, double R = 0, double D = 0) {
+  ElementSectionTypes[n] = type;
+  SecH[n] = H;
+  SecBf[n] = SecBf2[n] = Bf;
+  SecTf[n] = SecTf2[n] = Tf;
+  SecTw[n] = Tw;
+  SecB[n] = B;
+  SecT[n] = T;
+  SecR[n] = R;
+  SecD[n] = D;
+  SecRolled[n] = 0;
+  SecFlangeSlope[n] = 0;
+  SecTeeCol7[n] = 0;
+  SecDefined[n] = 1;
+}
