@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -19,6 +21,11 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override {
     Form2 = nullptr;
     form_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(OutDir(), ignored);
+  }
+  static std::string OutDir() {
+    return (std::filesystem::temp_directory_path() / ("vel-mira-screen-tests-" + std::to_string(getpid()))).string();
   }
 
   // Starts a fresh main window whose waits are fed by `script` (the runner's key file
@@ -31,7 +38,7 @@ class ScreenTest : public ::testing::Test {
     ASSERT_TRUE(plat::headless::ParseScript(script, &items, &error)) << error;
     plat::headless::Options options;
     options.items = items;
-    options.outDir = (std::filesystem::temp_directory_path() / "vel-mira-screen-tests").string();
+    options.outDir = OutDir();
     std::filesystem::create_directories(options.outDir);
     plat::headless::UseHeadlessBackend(options);
     KeyCount = 0;
