@@ -98,8 +98,9 @@ class TextModel {
   void AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s);
   // A fill over r: the cells whose centre lies inside r are gone.
   void Cover(const Rect& r);
-  // The cells whose centre lies inside r and for which covered(centreX, centreY) holds are gone.
-  void CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered);
+  // The cells whose centre lies inside r and for which covered(centreX, centreY,
+  // colour) holds are gone.
+  void CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered);
   // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();
@@ -111,7 +112,14 @@ class TextModel {
     bool blank;     // a blank of fixed-pitch text: keeps a run together, shows nothing
     bool single;    // a run that is not split into cells
     bool vertical;
-    std::string text;
+    char ch;           // a cell's character
+    std::string text;  // a run's text
+    void AppendTo(std::string& s) const {
+      if (single)
+        s += text;
+      else
+        s += ch;
+    }
   };
   void Put(int y, Cell cell, bool weak);
   // Rows by the top of their cells; each row sorted by x.
