@@ -6,6 +6,7 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
+#include "screen/main_window.h"
 #include "screen/number_text.h"
 #include "state/menus.h"
 #include "state/report.h"
@@ -222,9 +223,11 @@ void InputText(std::string& s, word x, word y, byte width, bool allowUp) {
   }
 }
 
+// Leaves the pen, the font colour, the fill and CurrentColorIndex as it found them.
 void OutTextOnBar(int fg, int bg, word x, word y, const std::string& s) {
-  word colour = CurrentColorIndex;
-  word pattern = CurrentFillPattern;
+  plat::Canvas& canvas = ScreenCanvas();
+  plat::Color pen = canvas.pen.color, font = canvas.font.color;
+  word colourIndex = CurrentColorIndex, pattern = CurrentFillPattern;
   int fill = FillColorIndex;
   SetFillStyle(1, bg);
   Bar(x - 1, y - 3, x + 8 * int(s.size()), y + 8);
@@ -232,7 +235,9 @@ void OutTextOnBar(int fg, int bg, word x, word y, const std::string& s) {
   OutTextXY(x, y, s);
   SetFillColor(fill);
   SetFillPattern(pattern);
-  SetColor(colour);
+  canvas.pen.color = pen;
+  canvas.font.color = font;
+  CurrentColorIndex = colourIndex;
 }
 
 void ClearWorkArea2() { ClearArea(6, 40, 437, 460); }
