@@ -3,8 +3,10 @@
 #include "platform/sdl/x11_clipboard.h"
 
 #include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace plat::sdl {
 
@@ -37,14 +39,54 @@ class ErrorTrap {
 
 }  // namespace
 
-X11Clipboard::~X11Clipboard() {
-  if (!display_) return;
-  XDestroyWindow(display_, window_);
-  XCloseDisplay(display_);
+// The connection, its unmapped window and the image it offers.
+struct X11Clipboard::Connection {
+  // A transfer in pieces (INCR) to a client that asked for a large image.
+  struct Transfer {
+    Window requestor;
+    Atom property;
+    size_t offset;
+  };
+
+  ~Connection() {
+    if (!display_) return;
+    XDestroyWindow(display_, window_);
+    XCloseDisplay(display_);
+  }
+  bool Open();
+  bool Offer(std::string png);
+  void HandleEvents();
+  void AnswerRequest(const XSelectionRequestEvent& request);
+  void ContinueTransfer(const XPropertyEvent& event);
+
+  Display* display_ = nullptr;
+  Window window_ = 0;
+  Atom clipboard_ = 0, targets_ = 0, png_type_ = 0, incr_ = 0;
+  size_t chunk_ = 0;  // the largest piece sent in one request
+  std::string png_;
+  std::vector<Transfer> transfers_;
+};
+
+X11Clipboard::X11Clipboard() = default;
+X11Clipboard::~X11Clipboard() = default;
+
+bool X11Clipboard::Offer(std::string png) {
+  if (png.empty()) return false;
+  if (!x_) {
+    auto x = std::make_unique<Connection>();
+    if (!x->Open()) return false;
+    x_ = std::move(x);
+  }
+  return x_->Offer(std::move(png));
 }
 
-bool X11Clipboard::Connect() {
-  if (display_) return true;
+bool X11Clipboard::Owning() const { return x_ && !x_->png_.empty(); }
+
+void X11Clipboard::HandleEvents() {
+  if (x_) x_->HandleEvents();
+}
+
+bool X11Clipboard::Connection::Open() {
   display_ = XOpenDisplay(nullptr);
   if (!display_) return false;
   window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
@@ -59,8 +101,7 @@ bool X11Clipboard::Connect() {
   return true;
 }
 
-bool X11Clipboard::Offer(std::string png) {
-  if (png.empty() || !Connect()) return false;
+bool X11Clipboard::Connection::Offer(std::string png) {
   transfers_.clear();
   XSetSelectionOwner(display_, clipboard_, window_, CurrentTime);
   if (XGetSelectionOwner(display_, clipboard_) != window_) {
@@ -72,8 +113,7 @@ bool X11Clipboard::Offer(std::string png) {
   return true;
 }
 
-void X11Clipboard::HandleEvents() {
-  if (!display_) return;
+void X11Clipboard::Connection::HandleEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
@@ -97,7 +137,7 @@ void X11Clipboard::HandleEvents() {
   }
 }
 
-void X11Clipboard::AnswerRequest(const XSelectionRequestEvent& request) {
+void X11Clipboard::Connection::AnswerRequest(const XSelectionRequestEvent& request) {
   XSelectionEvent reply{};
   reply.type = SelectionNotify;
   reply.display = request.display;
@@ -134,7 +174,7 @@ void X11Clipboard::AnswerRequest(const XSelectionRequestEvent& request) {
   XSendEvent(display_, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&reply));
 }
 
-void X11Clipboard::ContinueTransfer(const XPropertyEvent& event) {
+void X11Clipboard::Connection::ContinueTransfer(const XPropertyEvent& event) {
   if (event.state != PropertyDelete) return;
   auto t = std::find_if(transfers_.begin(), transfers_.end(), [&](const Transfer& t) {
     return t.requestor == event.window && t.property == event.atom;
