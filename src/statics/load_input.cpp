@@ -2,7 +2,6 @@
 // uniform, trapezoidal and partial distributed loads.
 #include <functional>
 
-#include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"

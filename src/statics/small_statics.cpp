@@ -12,7 +12,6 @@
 #include "state/sections.h"
 #include "state/statics.h"
 #include "statics/beam_calculation.h"
-#include "statics/statics_drawings.h"
 #include "statics/statics_menus.h"
 #include "statics/statics_results.h"
 
