@@ -7,6 +7,7 @@ void PickBaseIForRibs();
 void BuildCruciformOfISection();
 void BuildIWithRibsSection();
 void BuildIWithRibsTSection();
-// Rib forms; InputStatus 1 after Esc (the values kept within the form's limits).
+// Rib forms; InputStatus 1 after Esc, the sizes then kept within the form's limits.
 void InputRibDims();
-void InputRibDimsOnRolledI();
+// False (InputStatus 1, a message shown) when the base is too low for any T-rib.
+bool InputRibDimsOnRolledI();
