@@ -2,12 +2,7 @@
 // each is replaced by the real routine when its module arrives.
 #include "calculations/calculations.h"
 #include "connections/data_menus.h"
-#include "members/element_caption.h"
-#include "members/section_choice.h"
-#include "statics/small_statics.h"
 
-void ChooseSection(byte, byte) {}
-void DrawElementCaption(byte) {}
 void RunType1DataMenu() {}
 void RunType2DataMenu() {}
 void EndPlateDataMenu() {}
