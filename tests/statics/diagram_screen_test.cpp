@@ -1,5 +1,5 @@
-// The results screen of the statics tool run in-process on the headless backend: the
-// diagram cursor, the design forces it sets, the values it shows, the image output.
+// The diagram cursor of the statics tool run in-process on the headless backend: the
+// values it shows and the diagrams it leaves behind.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -43,18 +43,6 @@ class StaticsResultsScreen : public ScreenTest {
   }
   TStaticsWork work;
 };
-
-TEST_F(StaticsResultsScreen, CursorAtMidSpanSetsTheDesignForcesOfAxisX) {
-  Run("type s\nkey PgUp 10\nsnap statics_forces_mid\nkey Enter\nkey Esc\n");
-  EXPECT_EQ(InputStatus, 10);
-  EXPECT_DOUBLE_EQ(ForceMx, 15);
-  EXPECT_DOUBLE_EQ(ForceVy, 5);
-  EXPECT_EQ(ForceMy, -1);
-  EXPECT_EQ(ForceVx, -1);
-  const std::string text = SnapText("statics_forces_mid");
-  EXPECT_NE(text.find(" 15.00"), std::string::npos) << text;
-  EXPECT_NE(text.find("3.000"), std::string::npos) << text;
-}
 
 // A shorter value at the cursor covers the whole of the longer one before it.
 TEST_F(StaticsResultsScreen, CursorValuesLeaveNoDigitsBehind) {

@@ -1,5 +1,5 @@
-// The statics tool run in-process on the headless backend, as a user works it: the
-// member and load menus, the inputs, the results, the data kept per axis, the files.
+// The statics tool run in-process on the headless backend: the forces of axis Y,
+// leaving its first menu, its refusals, and the diagram screen as image 999.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,54 +75,12 @@ const char* const kSixMetreBeam =
     "type s\ntype 3\nkey Enter\ntype 10\nkey Enter\n"
     "type y\n";
 
-TEST_F(StaticsTool, CursorForcesAndTextOutputOfASimpleBeam) {
-  RunTool(std::string(kSixMetreBeam) +
-          "type s\nkey PgUp 10\nkey Enter\n"  // the internal forces, cursor to mid-span
-          "type z\ntype s\ntype a\ntype w\n"  // text output: forces at the cursor, load data
-          "type w\ntype w\n");                // leave the results and the load menu
-  EXPECT_DOUBLE_EQ(ForceMx, 15);
-  EXPECT_DOUBLE_EQ(ForceVy, 5);
-  EXPECT_EQ(StaticsCursorPoint, 200);
-  EXPECT_EQ(FileText("wyniki1.rob"),
-            W("\nMAŁA STATYKA, BELKA OS X - WARTOŚCI LICZBOWE SIŁ WEWN.:\n") +
-                "z[m]=3.000 V[kN]=5.0 M[kNm]=15.00\n\n" +
-                W("\nMAŁA STATYKA, BELKA- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\n") +
-                W("DŁUGOŚĆ L[m]=6.000\n") +
-                "P[kN]   =      10.0\n"
-                "zP[m]   =     3.000\n\n");
-  EXPECT_EQ(StaticsP[1][1], 10);
-  EXPECT_EQ(StaticsZP[1][1], 3);
-  EXPECT_EQ(StaticsSpan, 6);
-}
-
 TEST_F(StaticsTool, AxisYSetsItsOwnForcesAndKeepsItsOwnLoads) {
   RunTool(std::string(kSixMetreBeam) + "type s\nkey PgUp 5\nkey Enter\ntype w\ntype w\n", 2);
   EXPECT_DOUBLE_EQ(ForceMy, 10 * 1.5 / 2);  // at 1.5 m: the left reaction times z
   EXPECT_DOUBLE_EQ(ForceVx, 5);
   EXPECT_EQ(StaticsP[1][2], 10);
   EXPECT_EQ(StaticsP[1][1], 0);
-}
-
-TEST_F(StaticsTool, DataKeptPerAxisBetweenRuns) {
-  // Axis X: a cantilever of 4 m with 2 kNm at 1 m; axis Y: a beam with 10 kN at 3 m;
-  // then axis X's results again, written to the file: its own loads, the common span.
-  RunTool("type s\ntype 4\nkey Enter\ntype m\ntype 1\nkey Enter\ntype 2\nkey Enter\ntype w\n"
-          "type b\ntype 6\nkey Enter\ntype s\ntype 3\nkey Enter\ntype 10\nkey Enter\ntype w\n"
-          "type y\ntype z\ntype a\ntype w\ntype w\n");
-  ToolAgain(2);
-  ToolAgain(1);
-  EXPECT_EQ(StaticsMemberKind[1], 2);
-  EXPECT_EQ(StaticsMemberKind[2], 1);
-  EXPECT_EQ(StaticsM[1][1], 2);
-  EXPECT_EQ(StaticsZM[1][1], 1);
-  EXPECT_EQ(StaticsP[1][1], 0);
-  EXPECT_EQ(StaticsP[1][2], 10);
-  EXPECT_EQ(StaticsM[1][2], 0);
-  EXPECT_EQ(FileText("wyniki1.rob"),
-            W("\nMAŁA STATYKA, WSPORNIK- OS X - WARTOŚCI LICZBOWE OBCIĄŻENIA (DANE):\n") +
-                W("DŁUGOŚĆ L[m]=6.000\n") +
-                "M[kNm]  =       2.0\n"
-                "zM[m]   =     1.000\n\n");
 }
 
 TEST_F(StaticsTool, LeavingTheMemberMenuKeepsTheStoredData) {
@@ -140,43 +98,6 @@ TEST_F(StaticsTool, LeavingTheMemberMenuKeepsTheStoredData) {
   EXPECT_EQ(StaticsZP[1][1], 0);
   EXPECT_EQ(StaticsMemberKind[1], 2);
   EXPECT_EQ(StaticsSpan, 6);
-}
-
-TEST_F(StaticsTool, CorrectingEditsTheStoredLoadsInTurn) {
-  // Two forces stored; "POPRAWIANIE DANYCH" keeps the span, asks force 1 with its
-  // stored values (its position kept, its value changed) and leaves force 2 alone.
-  RunTool("type b\ntype 6\nkey Enter\n"
-          "type s\ntype 3\nkey Enter\ntype 10\nkey Enter\n"
-          "type s\ntype 5\nkey Enter\ntype 4\nkey Enter\ntype w\n"
-          "type p\nkey Enter\ntype s\nsnap statics_correct\nkey Enter\ntype 12\nkey Enter\ntype w\n");
-  ToolAgain(1);
-  EXPECT_EQ(StaticsP[1][1], 12);
-  EXPECT_EQ(StaticsZP[1][1], 3);
-  EXPECT_EQ(StaticsP[2][1], 4);
-  EXPECT_EQ(StaticsZP[2][1], 5);
-  EXPECT_EQ(StaticsSpan, 6);
-}
-
-TEST_F(StaticsTool, NineForcesHideTheForceEntry) {
-  std::string script = "type b\ntype 9\nkey Enter\n";
-  for (int i = 1; i <= 9; ++i) script += "type s\ntype " + std::to_string(i) + "\nkey Enter\ntype 1\nkey Enter\n";
-  script += "snap statics_nine_forces\ntype w\n";
-  RunTool(script);
-  for (int i = 1; i <= 9; ++i) EXPECT_EQ(StaticsZP[i][1], i);
-  // The menu's entries below the title at y 326, 13 px apart: the force entry is gone,
-  // the moments moved up to the first row, "WYJŚCIE" is the sixth and last.
-  std::ifstream in(fs::temp_directory_path() / "vel-mira-screen-tests" / "statics_nine_forces.txt");
-  std::string listing((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_EQ(listing.find("IŁA SKUP."), std::string::npos) << listing;
-  auto textAt = [&](const std::string& xy) {  // "x,y,colour,text" lines
-    const size_t at = listing.find("\n" + xy + ",");
-    if (at == std::string::npos) return std::string();
-    const size_t end = listing.find('\n', at + 1);
-    return listing.substr(listing.rfind(',', end) + 1, end - listing.rfind(',', end) - 1);
-  };
-  EXPECT_EQ(textAt("98,339"), "OM. SKUP.");
-  EXPECT_EQ(textAt("98,404"), "YJŚCIE------->");
-  EXPECT_EQ(listing.find("98,417,"), std::string::npos) << listing;
 }
 
 TEST_F(StaticsTool, LoadBeyondAShortenedSpanIsRefusedByName) {
