@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ const std::vector<Case>& Cases() {
   };
   return cases;
 }
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 class BeamAgainstClosedForm : public testing::TestWithParam<Case> {};
 
