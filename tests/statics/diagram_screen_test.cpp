@@ -38,7 +38,7 @@ class StaticsResultsScreen : public ScreenTest {
   }
   // The text of a snap's listing at a position, as "x,y,colour,text" lines hold it.
   static std::string SnapText(const std::string& snap) {
-    std::ifstream in(fs::temp_directory_path() / "vel-mira-screen-tests" / (snap + ".txt"));
+    std::ifstream in(fs::path(OutDir()) / (snap + ".txt"));
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   TStaticsWork work;

@@ -130,7 +130,7 @@ TEST_F(StaticsTool, DiagramScreenAsImage999) {
   RunTool(std::string(kSixMetreBeam) + "type s\nkey F1\nkey Space\nsnap statics_after_f1\nkey Enter\ntype w\ntype w\n");
   EXPECT_TRUE(fs::exists("Ekran999.bmp"));
   EXPECT_TRUE(fs::exists("Ekran999.jpg"));
-  std::ifstream in(fs::temp_directory_path() / "vel-mira-screen-tests" / "statics_after_f1.txt");
+  std::ifstream in(fs::path(OutDir()) / "statics_after_f1.txt");
   const std::string listing((std::istreambuf_iterator<char>(in)), {});
   EXPECT_NE(listing.find(",WYJŚCIE - Esc\n"), std::string::npos) << listing;
   EXPECT_FALSE(Logged("print dialog -> OK"));
