@@ -44,6 +44,7 @@ class StaticsTool : public ScreenTest {
     Start(script);
     InitProgram();
     CfgDrawingToFile = drawingToFile_;
+    if (!reportName_.empty()) ReportFile.Name = reportName_;
     SecDefined[1] = 1;
     SecJx[1] = 8356;
     SecJy[1] = jy_;
@@ -67,6 +68,7 @@ class StaticsTool : public ScreenTest {
   fs::path home_, dir_;
   double jy_ = 604;
   byte drawingToFile_ = 0;
+  std::string reportName_;
 };
 
 // "BELKA - NOWE DANE", span 6 m, 10 kN at 3 m, "WYNIKI".
@@ -120,6 +122,16 @@ TEST_F(StaticsTool, NoSecondMomentAboutTheAxisGetsAMessage) {
       << testing::PrintToString(plat::headless::Log());
   EXPECT_EQ(ForceMy, 0);
   EXPECT_EQ(StaticsP[1][2], 10);
+}
+
+// A working report file that cannot be written is named in a message; the results
+// menu stays.
+TEST_F(StaticsTool, UnwritableReportFileIsNamed) {
+  reportName_ = "no-such-folder/wyniki1.rob";
+  RunTool(std::string(kSixMetreBeam) + "type z\nkey Enter\ntype w\ntype w\n");
+  EXPECT_TRUE(Logged("message: BŁĄD ZAPISU PLIKU no-such-folder/wyniki1.rob!"))
+      << testing::PrintToString(plat::headless::Log());
+  EXPECT_FALSE(fs::exists("no-such-folder"));
 }
 
 // F1 with drawings to files saves the diagram screen as image 999 and waits for a key;
