@@ -7,17 +7,18 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <map>
 #include <optional>
-#include <thread>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/backend_impl.h"
+#include "platform/form_impl.h"
 #include "platform/sdl/cups_printing.h"
 #include "platform/sdl/keys.h"
 #include "platform/sdl/message_box.h"
 #include "platform/sdl/tone.h"
 #include "platform/sdl/x11_clipboard.h"
+#include "platform/sdl/x11_wait.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
 
@@ -27,41 +28,60 @@ namespace sdl {
 namespace {
 
 constexpr const char* kFormKey = "velmira.form";
-// While the clipboard is ours its connection is looked at this often during a wait.
+// Without X11, while the clipboard is ours its connection is looked at this often
+// during a wait.
 constexpr int kClipboardPollMs = 10;
 // The print dialog offers at most this many destinations.
 constexpr int kMaxPrintButtons = 8;
 
-// The window of one form and what it showed last.
-struct FormWindow {
+// What an overlay showed when the window was last presented.
+struct ShownOverlay {
+  int id;
+  FormOverlay overlay;
+  uint64_t pictureChanges;
+  bool operator==(const ShownOverlay& o) const {
+    return id == o.id && overlay.picture == o.overlay.picture && overlay.x == o.overlay.x &&
+           overlay.y == o.overlay.y && overlay.visible == o.overlay.visible &&
+           overlay.transparent == o.overlay.transparent && pictureChanges == o.pictureChanges;
+  }
+};
+
+std::vector<ShownOverlay> OverlaysOf(const Form& form) {
+  std::vector<ShownOverlay> list;
+  for (const auto& [id, o] : form.impl()->overlays)
+    list.push_back({id, o, o.picture ? o.picture->Changes() : 0});
+  return list;
+}
+
+// The SDL window of one form and what it showed last.
+struct SdlWindow : BackendWindow {
+  ~SdlWindow() override {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
   int width = 0, height = 0;  // of the texture
   bool stale = true;          // must be presented whatever the counters say
   uint64_t canvasChanges = 0;
-  std::vector<OverlayState> overlays;
+  std::vector<ShownOverlay> overlays;
 };
 
-// The PNG file bytes of a canvas (through cairo's PNG writer).
+SdlWindow* WindowOf(const Form& form) { return static_cast<SdlWindow*>(form.impl()->window.get()); }
+
+// The PNG file bytes of a canvas (cairo's PNG writer).
 std::string EncodePng(const Canvas& c) {
-  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, c.Width(), c.Height());
-  cairo_surface_flush(s);
-  unsigned char* dst = cairo_image_surface_get_data(s);
-  int dstStride = cairo_image_surface_get_stride(s);
-  const auto* src = reinterpret_cast<const unsigned char*>(c.Data());
-  for (int y = 0; y < c.Height(); ++y)
-    std::copy_n(src + size_t(y) * c.Stride(), size_t(c.Width()) * 4, dst + size_t(y) * dstStride);
-  cairo_surface_mark_dirty(s);
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(c.Data())), CAIRO_FORMAT_RGB24, c.Width(),
+      c.Height(), c.Stride());
   std::string png;
-  cairo_surface_write_to_png_stream(
-      s,
-      [](void* closure, const unsigned char* data, unsigned int length) {
-        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-      },
-      &png);
-  bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  bool ok = cairo_surface_write_to_png_stream(s, append, &png) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);
   return ok ? png : std::string();
 }
@@ -69,37 +89,34 @@ std::string EncodePng(const Canvas& c) {
 class DesktopBackend : public Backend {
  public:
   ~DesktopBackend() override {
-    for (auto& [form, w] : windows_) Release(w);
-    windows_.clear();
+    for (Form* form : AllForms()) form->impl()->window.reset();
     SDL_Quit();
   }
 
   void CreateWindow(Form& form) override {
-    FormWindow& w = windows_[&form];
-    if (w.window) return;
+    if (WindowOf(form)) return;
+    auto w = std::make_unique<SdlWindow>();
     std::string caption = Cp1250ToUtf8(form.Caption());
-    w.window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()),
-                                SDL_WINDOW_HIDDEN);
-    if (!w.window) {
+    w->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()),
+                                 SDL_WINDOW_HIDDEN);
+    if (!w->window) {
       std::fprintf(stderr, "vel-mira: cannot create a window: %s\n", SDL_GetError());
       return;
     }
-    SDL_SetWindowData(w.window, kFormKey, &form);
-    w.renderer = SDL_CreateRenderer(w.window, -1, 0);
-    if (!w.renderer) w.renderer = SDL_CreateRenderer(w.window, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SetWindowData(w->window, kFormKey, &form);
+    wait_.Attach(w->window);
+    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    form.impl()->window = std::move(w);
   }
 
   void DestroyWindow(Form& form) override {
-    auto it = windows_.find(&form);
-    if (it == windows_.end()) return;
-    Release(it->second);
-    windows_.erase(it);
+    form.impl()->window.reset();
     if (focused_ == &form) focused_ = nullptr;
   }
 
   void ShowWindow(Form& form, bool visible) override {
-    FormWindow* w = WindowOf(form);
+    SdlWindow* w = WindowOf(form);
     if (!w) return;
     if (visible) {
       SDL_ShowWindow(w->window);
@@ -111,18 +128,18 @@ class DesktopBackend : public Backend {
   }
 
   void SetCaption(Form& form) override {
-    if (FormWindow* w = WindowOf(form)) SDL_SetWindowTitle(w->window, Cp1250ToUtf8(form.Caption()).c_str());
+    if (SdlWindow* w = WindowOf(form)) SDL_SetWindowTitle(w->window, Cp1250ToUtf8(form.Caption()).c_str());
   }
 
   void SetSize(Form& form) override {
-    FormWindow* w = WindowOf(form);
+    SdlWindow* w = WindowOf(form);
     if (!w) return;
     SDL_SetWindowSize(w->window, std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()));
     w->stale = true;
   }
 
   void Focus(Form& form) override {
-    FormWindow* w = WindowOf(form);
+    SdlWindow* w = WindowOf(form);
     if (!w) return;
     focused_ = &form;
     if (!(SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN)) return;
@@ -132,36 +149,27 @@ class DesktopBackend : public Backend {
   }
 
   void Present(Form& form) override {
-    if (FormWindow* w = WindowOf(form)) PresentWindow(form, *w);
+    if (SdlWindow* w = WindowOf(form)) PresentWindow(form, *w);
   }
 
   void ProcessMessages() override {
-    clipboard_.HandleEvents();
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
-    PresentAll();
-    tone_.CloseWhenDone();
+    SDL_PumpEvents();
+    HandlePending();
   }
 
-  // Sleeps in the event queue (the X connection's file) until an event comes or ms
-  // have passed; while the clipboard is ours its connection is looked at between
-  // short sleeps.
+  // Sleeps on the X connections (SDL's and the clipboard's) until an event comes or ms
+  // have passed: a time-out costs one poll(). Without X11 it sleeps in SDL's queue,
+  // looking at the clipboard between short sleeps while it is ours.
   void WaitForMessages(int ms) override {
     PresentAll();
-    auto deadline = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
-    for (;;) {
-      uint64_t now = SDL_GetTicks64();
-      if (now >= deadline) break;
-      int slice = int(deadline - now);
-      if (clipboard_.Owning()) slice = std::min(slice, kClipboardPollMs);
-      SDL_Event event;
-      if (SDL_WaitEventTimeout(&event, slice)) {
-        HandleEvent(event);
-        break;
-      }
-      clipboard_.HandleEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      // Handled below at once.
+    } else if (wait_.Attached()) {
+      if (wait_.Wait(ms, clipboard_.ConnectionFd())) SDL_PumpEvents();
+    } else {
+      WaitInSdlQueue(ms);
     }
-    ProcessMessages();
+    HandlePending();
   }
 
   bool MessageBox(const std::string& text, const std::string& title, DialogButtons buttons) override {
@@ -222,45 +230,54 @@ class DesktopBackend : public Backend {
   }
 
  private:
-  static void Release(FormWindow& w) {
-    if (w.texture) SDL_DestroyTexture(w.texture);
-    if (w.renderer) SDL_DestroyRenderer(w.renderer);
-    if (w.window) SDL_DestroyWindow(w.window);
-    w = FormWindow{};
-  }
-
-  FormWindow* WindowOf(Form& form) {
-    auto it = windows_.find(&form);
-    return it != windows_.end() && it->second.window ? &it->second : nullptr;
-  }
-
   // The form of an event's window, when it still has one.
-  Form* FormOf(Uint32 windowId) {
+  static Form* FormOf(Uint32 windowId) {
     SDL_Window* window = SDL_GetWindowFromID(windowId);
-    if (!window) return nullptr;
-    auto* form = static_cast<Form*>(SDL_GetWindowData(window, kFormKey));
-    return form && windows_.count(form) ? form : nullptr;
+    return window ? static_cast<Form*>(SDL_GetWindowData(window, kFormKey)) : nullptr;
   }
 
   SDL_Window* ParentWindow() {
-    FormWindow* w = focused_ ? WindowOf(*focused_) : nullptr;
+    SdlWindow* w = focused_ ? WindowOf(*focused_) : nullptr;
     return w && (SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN) ? w->window : nullptr;
   }
 
-  void MarkAllStale() {
-    for (auto& [form, w] : windows_) w.stale = true;
+  void WaitInSdlQueue(int ms) {
+    auto deadline = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
+    for (;;) {
+      uint64_t now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      int slice = int(deadline - now);
+      if (clipboard_.Owning()) slice = std::min(slice, kClipboardPollMs);
+      if (SDL_WaitEventTimeout(nullptr, slice)) return;
+      clipboard_.HandleEvents();
+    }
   }
 
-  void PresentAll() {
-    for (auto& [form, w] : windows_)
-      if (w.window && form->Visible()) PresentWindow(*form, w);
+  // Handles the events SDL has already read (each SDL_PollEvent would read the X
+  // connection again), then shows what they changed.
+  void HandlePending() {
+    clipboard_.HandleEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+    PresentAll();
+    tone_.CloseWhenDone();
+  }
+
+  static void MarkAllStale() {
+    for (Form* form : AllForms())
+      if (SdlWindow* w = WindowOf(*form)) w->stale = true;
+  }
+
+  static void PresentAll() {
+    for (Form* form : AllForms())
+      if (SdlWindow* w = WindowOf(*form); w && form->Visible()) PresentWindow(*form, *w);
   }
 
   // Shows the canvas with the overlays above it when either changed since the window
   // last showed them, or when the window must be drawn again anyway.
-  void PresentWindow(Form& form, FormWindow& w) {
+  static void PresentWindow(Form& form, SdlWindow& w) {
     Canvas& canvas = form.GetCanvas();
-    std::vector<OverlayState> overlays = OverlaysOf(form);
+    std::vector<ShownOverlay> overlays = OverlaysOf(form);
     if (!w.stale && canvas.Changes() == w.canvasChanges && overlays == w.overlays) return;
     if (!w.renderer) return;
     if (!w.texture || w.width != canvas.Width() || w.height != canvas.Height()) {
@@ -278,8 +295,7 @@ class DesktopBackend : public Backend {
     const auto* src = reinterpret_cast<const unsigned char*>(canvas.Data());
     for (int y = 0; y < w.height; ++y)
       std::copy_n(src + size_t(y) * canvas.Stride(), size_t(w.width) * 4, dst + size_t(y) * pitch);
-    for (const OverlayState& o : overlays)
-      if (o.visible) DrawOverlay(o, dst, pitch, w.width, w.height);
+    DrawOverlays(form, static_cast<uint32_t*>(pixels), pitch, w.width, w.height);
     SDL_UnlockTexture(w.texture);
     SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
     SDL_RenderPresent(w.renderer);
@@ -288,43 +304,23 @@ class DesktopBackend : public Backend {
     w.overlays = std::move(overlays);
   }
 
-  static void DrawOverlay(const OverlayState& o, unsigned char* dst, int pitch, int width, int height) {
-    const Canvas& pic = *o.picture;
-    for (int y = 0; y < pic.Height(); ++y) {
-      int ty = o.y + y;
-      if (ty < 0 || ty >= height) continue;
-      auto* row = reinterpret_cast<uint32_t*>(dst + size_t(ty) * pitch);
-      const uint32_t* from = pic.Data() + size_t(y) * (pic.Stride() / 4);
-      for (int x = 0; x < pic.Width(); ++x) {
-        int tx = o.x + x;
-        uint32_t c = from[x] & 0xFFFFFF;
-        if (tx >= 0 && tx < width && c != o.transparent) row[tx] = c;
-      }
-    }
-  }
-
   void HandleEvent(const SDL_Event& e) {
     switch (e.type) {
       case SDL_KEYDOWN:
-        if (Form* form = InputForm(e.key.windowID)) {
-          uint16_t key = VirtualKeyOf(e.key.keysym);
-          if (key == 0) break;
-          if ((key == VK_RETURN || key == VK_SPACE) && ClickDefaultButton(*form)) break;
-          form->OnKeyDown(key, ShiftStateOf(e.key.keysym.mod));
-        }
+        if (Form* form = InputForm(e.key.windowID))
+          if (uint16_t key = VirtualKeyOf(e.key.keysym)) DeliverKeyDown(*form, key, ShiftStateOf(e.key.keysym.mod));
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (Form* form = InputForm(e.button.windowID)) {
           int button = e.button.button == SDL_BUTTON_RIGHT ? 2 : e.button.button == SDL_BUTTON_MIDDLE ? 3 : 1;
-          if (ClickButtonAt(*form, e.button.x, e.button.y)) break;
-          form->OnMouseDown(button, e.button.x, e.button.y);
+          DeliverMouseDown(*form, button, e.button.x, e.button.y);
         }
         break;
       case SDL_WINDOWEVENT:
         HandleWindowEvent(e.window);
         break;
       case SDL_QUIT:
-        if (Form* form = focused_ ? focused_ : FirstVisibleForm()) form->Close();
+        if (Form* form = focused_ ? focused_ : MainForm()) form->Close();
         break;
       default:
         break;
@@ -339,7 +335,7 @@ class DesktopBackend : public Backend {
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
         form->OnPaint();
-        if (FormWindow* w = WindowOf(*form)) {
+        if (SdlWindow* w = WindowOf(*form)) {
           w->stale = true;
           PresentWindow(*form, *w);
         }
@@ -355,23 +351,17 @@ class DesktopBackend : public Backend {
     }
   }
 
-  // The form that takes a key or a click: the event's own, while it is shown and enabled.
+  // The form that takes a key or a click: the event's own, while it is shown.
   Form* InputForm(Uint32 windowId) {
     Form* form = FormOf(windowId);
     if (!form) form = focused_;
-    return form && form->Visible() && form->Enabled() ? form : nullptr;
+    return form && form->Visible() ? form : nullptr;
   }
 
-  Form* FirstVisibleForm() {
-    for (auto& [form, w] : windows_)
-      if (form->Visible()) return form;
-    return nullptr;
-  }
-
-  std::map<Form*, FormWindow> windows_;
   Form* focused_ = nullptr;
   std::optional<PrintDestination> chosen_;
   X11Clipboard clipboard_;
+  X11Wait wait_;
   Tone tone_;
 };
 
@@ -385,6 +375,11 @@ bool UseDesktopBackend(std::string* error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The software renderer straight onto the window (X shared memory): a few frames a
+  // second of one small picture need no GPU, and without one SDL would otherwise load
+  // a software OpenGL with a thread per core just to find that out.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display: cannot open the window (") + SDL_GetError() + "; is DISPLAY set?)";
     return false;

@@ -33,7 +33,9 @@ bool Tone::Open() {
   want.samples = 512;
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
   if (device_ == 0) {
-    // No device now; the next beep tries again without paying for the subsystem start.
+    // No audio device: beeps stay silent for the rest of the run.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    unavailable_ = true;
     return false;
   }
   return true;
@@ -59,6 +61,8 @@ void Tone::CloseWhenDone() {
   if (!device_ || SDL_GetTicks64() < closeAfterMs_ || SDL_GetQueuedAudioSize(device_) > 0) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;
+  // The audio subsystem keeps a thread that looks for new devices: stop it as well.
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace plat::sdl

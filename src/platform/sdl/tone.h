@@ -11,8 +11,8 @@ class Tone {
   ~Tone();
   // Starts the tone and returns at once; does nothing when there is no audio device.
   void Beep();
-  // Closes the device once the tone has played, so an idle program keeps no audio
-  // thread running.
+  // Closes the device and the audio subsystem once the tone has played, so an idle
+  // program keeps no audio thread running.
   void CloseWhenDone();
 
  private:

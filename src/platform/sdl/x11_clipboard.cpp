@@ -86,6 +86,8 @@ void X11Clipboard::HandleEvents() {
   if (x_) x_->HandleEvents();
 }
 
+int X11Clipboard::ConnectionFd() const { return x_ ? ConnectionNumber(x_->display_) : -1; }
+
 bool X11Clipboard::Connection::Open() {
   display_ = XOpenDisplay(nullptr);
   if (!display_) return false;

@@ -20,6 +20,8 @@ class X11Clipboard {
   bool Owning() const;
   // Answers the requests of other clients; returns at once when none is pending.
   void HandleEvents();
+  // The file of the clipboard's connection to wait on, or -1 before the first Offer.
+  int ConnectionFd() const;
 
  private:
   struct Connection;
