@@ -22,52 +22,6 @@ struct Box {
   bool Empty() const { return x2 < 0; }
 };
 
-// Puts a sample of every section type 1..30 into element n.
-void PutSample(byte n, byte type) {
-  if (type <= 12) {
-    PutSampleRolled(n, type);
-    return;
-  }
-  switch (type) {
-    case 13: case 22:
-      PutBuiltUp(n, type, 30, 15, 1.2, 0.8);
-      SecParts[n][1][PartY1] = 14.4;  // the flange centre line of a welded I
-      break;
-    case 14:
-      PutBuiltUp(n, 14, 30, 20, 1.5, 0.8);
-      SecBf2[n] = 12;
-      SecTf2[n] = 1.0;
-      SecParts[n][1][PartY1] = 11.125 - 0.75;  // Yc 11.125 cm below the top face
-      break;
-    case 15: PutBuiltUp(n, 15, 0, 0, 0, 0, 0, 1.0, 0, 20); break;
-    case 16: PutBuiltUp(n, 16, 20, 0, 0, 2); break;
-    case 17: PutBuiltUp(n, 17, 20, 12, 0.8, 0, 0, 0, 1.0); break;
-    case 18:
-      PutBuiltUp(n, 18, 20, 15, 1.5, 1.0);
-      SecBf2[n] = SecTf2[n] = 0.00001;
-      SecParts[n][1][PartY1] = 5.262 - 0.75;
-      break;
-    case 19: PutBuiltUp(n, 19, 30, 20, 1.2, 1.0, 18); break;
-    case 20:
-      PutSampleRolled(n, 5);
-      ElementSectionTypes[n] = 20;
-      SecBf[n] = SecB[n] = 15;
-      break;
-    case 21:
-      PutSampleRolled(n, 2);
-      ElementSectionTypes[n] = 21;
-      SecParts[n][3][PartLength] = 12.43 - 0.355;  // the web ends at the crossing
-      break;
-    case 23: PutBuiltUp(n, 23, 20, 0, 0, 1.0); break;
-    case 27: PutBuiltUp(n, 27, 20, 0, 0, 1.0, 6); break;
-    default:  // 24..26, 28..30 on an IPE 300
-      PutSampleRolled(n, 2);
-      ElementSectionTypes[n] = type;
-      SecB[n] = type <= 26 ? 8 : 7.5;
-      SecT[n] = 1.0;
-  }
-}
-
 }  // namespace
 
 class SectionDrawingTest : public ScreenTest {
@@ -93,7 +47,7 @@ class SectionDrawingTest : public ScreenTest {
 };
 
 TEST_F(SectionDrawingTest, IPE300FillStaysInsideTheOutline) {
-  PutSample(1, 2);
+  PutSampleBuiltUp(1, 2);
   DrawSectionUpright(1, 300, 240, 2.0, false);
   // 100 / 30 * 2 pixels per cm: 200 pixels high, 100 wide.
   Box b = DrawnBox(0, 0, 639, 479);
@@ -109,7 +63,7 @@ TEST_F(SectionDrawingTest, IPE300FillStaysInsideTheOutline) {
 TEST_F(SectionDrawingTest, SmallChannelsAndAnglesAreOutlinesOnly) {
   // Drawn with a hollow fill pattern the same drawing gives the outline alone.
   for (byte type : {5, 11, 12, 17, 19}) {
-    PutSample(1, type);
+    PutSampleBuiltUp(1, type);
     for (double scale : {0.2, 1.0}) {
       ClearDevice();
       DrawSection(AccentColor, 0, 1, scale, 2, 200, 200, 0, 90, false);
@@ -124,7 +78,7 @@ TEST_F(SectionDrawingTest, SmallChannelsAndAnglesAreOutlinesOnly) {
     }
   }
   // I-sections are filled from the centre at any scale.
-  PutSample(1, 3);
+  PutSampleBuiltUp(1, 3);
   ClearDevice();
   DrawSectionUpright(1, 200, 200, 0.2, false);
   EXPECT_EQ(Px(200, 200), Accent());
@@ -133,7 +87,7 @@ TEST_F(SectionDrawingTest, SmallChannelsAndAnglesAreOutlinesOnly) {
 TEST_F(SectionDrawingTest, PointsOffTheScreenDoNotWrapAround) {
   // The same HEB 200 near the left edge and in the middle: what lies on the screen
   // is the same picture moved, not a drawing thrown elsewhere.
-  PutSample(1, 3);
+  PutSampleBuiltUp(1, 3);
   DrawSectionUpright(1, 330, 240, 2.0, false);
   Box middle = DrawnBox(0, 0, 639, 479);
   std::vector<plat::Color> right;
@@ -152,7 +106,7 @@ TEST_F(SectionDrawingTest, PointsOffTheScreenDoNotWrapAround) {
 }
 
 TEST_F(SectionDrawingTest, ViewAngleStretchesOneAxis) {
-  PutSample(1, 3);  // HEB 200: 20 x 20 cm
+  PutSampleBuiltUp(1, 3);  // HEB 200: 20 x 20 cm
   DrawSection(AccentColor, 1, 1, 1.0, 1, 300, 240, 0, 45, false);
   Box b = DrawnBox(0, 0, 639, 479);
   EXPECT_NEAR(b.Width(), 101, 1);
@@ -165,7 +119,7 @@ TEST_F(SectionDrawingTest, ViewAngleStretchesOneAxis) {
 }
 
 TEST_F(SectionDrawingTest, TwoChannelBoxKeepsItsWidthAndColoursAreRestored) {
-  PutSample(1, 20);
+  PutSampleBuiltUp(1, 20);
   SetFillStyle(2, 5);
   SetColor(4);
   DrawSectionUpright(1, 300, 240, 1.0, false);
@@ -194,7 +148,7 @@ TEST_F(SectionDrawingTest, GalleryOfEveryTypeInThreeViews) {
   int page = 0, slot = 0;
   for (byte type = 1; type <= 30; ++type) {
     if (slot == 0) ClearDevice();
-    PutSample(1, type);
+    PutSampleBuiltUp(1, type);
     for (int view = 0; view < 3; ++view) {
       int cx = 55 + (slot % 2) * 3 * cell + view * cell, cy = 60 + (slot / 2) * 118;
       if (view == 0) DrawSectionUpright(1, cx, cy, scale, false);

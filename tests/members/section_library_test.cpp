@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "../screen/screen_fixture.h"
 #include "members/section_library.h"
 #include "state/report.h"
@@ -27,7 +29,7 @@ class SectionLibraryTest : public ScreenTest {
  protected:
   void SetUp() override {
     ScreenTest::SetUp();
-    dir_ = std::filesystem::temp_directory_path() / "vel-mira-library-test";
+    dir_ = std::filesystem::temp_directory_path() / ("vel-mira-library-test-" + std::to_string(getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     ProgramDir = dir_.string() + "/";

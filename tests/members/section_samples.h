@@ -66,3 +66,50 @@ inline void PutBuiltUp(byte n, byte type, double H, double Bf, double Tf, double
   SecTeeCol7[n] = 0;
   SecDefined[n] = 1;
 }
+
+// Puts a sample of every section type 1..30 into element n.
+inline void PutSampleBuiltUp(byte n, byte type) {
+  if (type <= 12) {
+    PutSampleRolled(n, type);
+    return;
+  }
+  switch (type) {
+    case 13: case 22:
+      PutBuiltUp(n, type, 30, 15, 1.2, 0.8);
+      SecParts[n][1][PartY1] = 14.4;  // the flange centre line of a welded I
+      break;
+    case 14:
+      PutBuiltUp(n, 14, 30, 20, 1.5, 0.8);
+      SecBf2[n] = 12;
+      SecTf2[n] = 1.0;
+      SecParts[n][1][PartY1] = 11.125 - 0.75;  // Yc 11.125 cm below the top face
+      break;
+    case 15: PutBuiltUp(n, 15, 0, 0, 0, 0, 0, 1.0, 0, 20); break;
+    case 16: PutBuiltUp(n, 16, 20, 0, 0, 2); break;
+    case 17: PutBuiltUp(n, 17, 20, 12, 0.8, 0, 0, 0, 1.0); break;
+    case 18:
+      PutBuiltUp(n, 18, 20, 15, 1.5, 1.0);
+      SecBf2[n] = SecTf2[n] = 0.00001;
+      SecParts[n][1][PartY1] = 5.262 - 0.75;
+      break;
+    case 19: PutBuiltUp(n, 19, 30, 20, 1.2, 1.0, 18); break;
+    case 20:
+      PutSampleRolled(n, 5);
+      ElementSectionTypes[n] = 20;
+      SecBf[n] = SecB[n] = 15;
+      break;
+    case 21:
+      PutSampleRolled(n, 2);
+      ElementSectionTypes[n] = 21;
+      SecParts[n][3][PartLength] = 12.43 - 0.355;  // the web ends at the crossing
+      break;
+    case 23: PutBuiltUp(n, 23, 20, 0, 0, 1.0); break;
+    case 27: PutBuiltUp(n, 27, 20, 0, 0, 1.0, 6); break;
+    default:  // 24..26, 28..30 on an IPE 300
+      PutSampleRolled(n, 2);
+      ElementSectionTypes[n] = type;
+      SecB[n] = type <= 26 ? 8 : 7.5;
+      SecT[n] = 1.0;
+  }
+}
+
