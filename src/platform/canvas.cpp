@@ -322,6 +322,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 
 // Scan-line fill: every pixel connected to (x, y) (in the four directions) that is not
 // of the border colour, with the brush; the text whose cell centre was filled is gone.
+// It works on a map of the pixels, 1 open, 0 border, 2 filled, with no recursion.
 void Canvas::FloodFill(int x, int y, Color border) {
   Impl& m = *impl_;
   if (m.vector || x < 0 || y < 0 || x >= m.width || y >= m.height) return;
@@ -330,10 +331,13 @@ void Canvas::FloodFill(int x, int y, Color border) {
   border &= 0xFFFFFF;
   uint32_t* px = m.Pixels();
   const int stride = m.StrideWords(), w = m.width, h = m.height;
-  auto isBorder = [&](int xx, int yy) { return (px[yy * stride + xx] & 0xFFFFFF) == border; };
-  if (isBorder(x, y)) return;
-  std::vector<uint8_t> done(size_t(w) * h, 0);
-  auto open = [&](int xx, int yy) { return !done[size_t(yy) * w + xx] && !isBorder(xx, yy); };
+  if ((px[y * stride + x] & 0xFFFFFF) == border) return;
+  std::vector<uint8_t> state(size_t(w) * h);
+  for (int yy = 0; yy < h; ++yy) {
+    const uint32_t* row = px + yy * stride;
+    uint8_t* st = &state[size_t(yy) * w];
+    for (int xx = 0; xx < w; ++xx) st[xx] = (row[xx] & 0xFFFFFF) != border;
+  }
   const bool solid = brush.style == BrushStyle::Solid;
   const Color c = brush.color;
   Rect box{x, y, x + 1, y + 1};
@@ -341,27 +345,34 @@ void Canvas::FloodFill(int x, int y, Color border) {
   while (!seeds.empty()) {
     auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    if (!open(sx, sy)) continue;
+    uint8_t* st = &state[size_t(sy) * w];
+    if (st[sx] != 1) continue;
     int l = sx, r = sx;
-    while (l > 0 && open(l - 1, sy)) --l;
-    while (r < w - 1 && open(r + 1, sy)) ++r;
-    uint8_t* d = &done[size_t(sy) * w];
+    while (l > 0 && st[l - 1] == 1) --l;
+    while (r < w - 1 && st[r + 1] == 1) ++r;
+    std::memset(st + l, 2, size_t(r - l + 1));
     uint32_t* row = px + sy * stride;
-    for (int i = l; i <= r; ++i) {
-      d[i] = 1;
-      if (solid || HatchBit(brush.style, i, sy)) row[i] = c;
+    if (solid) {
+      std::fill(row + l, row + r + 1, c);
+    } else {
+      for (int i = l; i <= r; ++i)
+        if (HatchBit(brush.style, i, sy)) row[i] = c;
     }
     box.x1 = std::min(box.x1, l);
     box.x2 = std::max(box.x2, r + 1);
     box.y1 = std::min(box.y1, sy);
     box.y2 = std::max(box.y2, sy + 1);
+    // A seed at the start of every open run next to the span, above and below.
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool prev = false;
-      for (int i = l; i <= r; ++i) {
-        bool o = open(i, ny);
-        if (o && !prev) seeds.emplace_back(i, ny);
-        prev = o;
+      const uint8_t* ns = &state[size_t(ny) * w];
+      int i = l;
+      while (i <= r) {
+        const void* hit = std::memchr(ns + i, 1, size_t(r - i + 1));
+        if (!hit) break;
+        i = int(static_cast<const uint8_t*>(hit) - ns);
+        seeds.emplace_back(i, ny);
+        while (i <= r && ns[i] == 1) ++i;
       }
     }
   }
@@ -369,7 +380,7 @@ void Canvas::FloodFill(int x, int y, Color border) {
   m.Touch(box);
   m.Dirty(box);
   m.texts.CoverWhere(box, [&](int cx, int cy) {
-    return cx >= 0 && cy >= 0 && cx < w && cy < h && done[size_t(cy) * w + cx];
+    return cx >= 0 && cy >= 0 && cx < w && cy < h && state[size_t(cy) * w + cx] == 2;
   });
 }
 
@@ -408,19 +419,38 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
     cairo_fill(m.cr);
     cairo_restore(m.cr);
   }
-  std::vector<cairo_glyph_t> glyphs;
-  glyphs.reserve(s.size());
   double u = 0, c = std::cos(angle), sn = std::sin(angle);
-  for (unsigned char b : s) {
-    if (b >= 0x20) {
+  cairo_scaled_font_t* sf = TurnedFont(f, turned ? angle : 0);
+  if (m.vector) {
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(s.size());
+    for (unsigned char b : s) {
       // The origin of the glyph: along the turned baseline, ascent below the top.
-      glyphs.push_back({f.glyph[b], x + u * c + f.ascent * sn, y - u * sn + f.ascent * c});
+      if (b >= 0x20) glyphs.push_back({f.glyph[b], x + u * c + f.ascent * sn, y - u * sn + f.ascent * c});
+      u += f.advance[b];
     }
-    u += f.advance[b];
+    cairo_set_scaled_font(m.cr, sf);
+    SetSource(m.cr, font.color);
+    cairo_show_glyphs(m.cr, glyphs.data(), int(glyphs.size()));
+  } else {
+    // The glyphs as cairo draws them, set straight into the pixels.
+    uint32_t* px = m.Pixels();
+    const int stride = m.StrideWords();
+    const Color ink = font.color & 0xFFFFFF;
+    for (unsigned char b : s) {
+      if (b >= 0x20) {
+        const GlyphMask& g = turned ? MaskOf(sf, f.glyph[b]) : MaskOf(f, b);
+        int ox = turned ? int(std::lround(x + u * c + f.ascent * sn)) : x + int(std::floor(u + 0.5));
+        int oy = turned ? int(std::lround(y - u * sn + f.ascent * c)) : y + f.ascent;
+        for (const GlyphMask::Span& sp : g.spans) {
+          int py = oy + sp.y, x1 = std::max(0, ox + sp.x), x2 = std::min(m.width, ox + sp.x + sp.n);
+          if (py >= 0 && py < m.height && x1 < x2) std::fill(px + py * stride + x1, px + py * stride + x2, ink);
+        }
+      }
+      u += f.advance[b];
+    }
+    m.Dirty(m.Clip({box.x1 - 2, box.y1 - 2, box.x2 + 2, box.y2 + 2}));
   }
-  cairo_set_scaled_font(m.cr, TurnedFont(f, turned ? angle : 0));
-  SetSource(m.cr, font.color);
-  cairo_show_glyphs(m.cr, glyphs.data(), int(glyphs.size()));
   int cell = f.fixedPitch && !s.empty() ? int(std::lround(f.advance[static_cast<unsigned char>('M')])) : 0;
   if (!turned && cell > 0)
     m.texts.AddCells(x, y, cell, h, font.color, opaque, s);

@@ -111,7 +111,14 @@ class TextModel {
     bool blank;     // a blank of fixed-pitch text: keeps a run together, shows nothing
     bool single;    // a run that is not split into cells
     bool vertical;
-    std::string text;
+    char ch;           // a cell's character
+    std::string text;  // a run's text
+    void AppendTo(std::string& s) const {
+      if (single)
+        s += text;
+      else
+        s += ch;
+    }
   };
   void Put(int y, Cell cell, bool weak);
   // Rows by the top of their cells; each row sorted by x.

@@ -265,6 +265,41 @@ cairo_scaled_font_t* TurnedFont(const ScaledFace& face, double angle) {
   return face.font;
 }
 
+const GlyphMask& MaskOf(cairo_scaled_font_t* font, unsigned long glyph) {
+  static std::map<std::pair<cairo_scaled_font_t*, unsigned long>, GlyphMask> masks;
+  auto key = std::make_pair(font, glyph);
+  auto it = masks.find(key);
+  if (it != masks.end()) return it->second;
+  GlyphMask m;
+  cairo_glyph_t g{glyph, 0, 0};
+  cairo_text_extents_t te;
+  cairo_scaled_font_glyph_extents(font, &g, 1, &te);
+  if (te.width > 0 && te.height > 0) {
+    int dx = int(std::floor(te.x_bearing)) - 1, dy = int(std::floor(te.y_bearing)) - 1;
+    int w = int(std::ceil(te.x_bearing + te.width)) + 1 - dx, h = int(std::ceil(te.y_bearing + te.height)) + 1 - dy;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_scaled_font(cr, font);
+    g.x = -dx;
+    g.y = -dy;
+    cairo_show_glyphs(cr, &g, 1);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* a = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        if (a[y * stride + x] < 128) continue;
+        int n = 1;
+        while (x + n < w && a[y * stride + x + n] >= 128) ++n;
+        m.spans.push_back({dx + x, dy + y, n});
+        x += n;
+      }
+    cairo_surface_destroy(s);
+  }
+  return masks.emplace(key, std::move(m)).first->second;
+}
+
 }  // namespace plat
 
 // Fontconfig keeps a few blocks of its configuration until the process ends; the leak

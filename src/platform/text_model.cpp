@@ -28,18 +28,34 @@ void TextModel::Put(int y, Cell cell, bool weak) {
 void TextModel::AddCells(int x, int y, int cellWidth, int height, Color color, bool opaque,
                          const std::string& s) {
   if (s.empty() || cellWidth <= 0) return;
-  if (opaque) Cover({x, y, x + cellWidth * int(s.size()), y + height});
-  for (size_t i = 0; i < s.size(); ++i) {
-    bool blank = s[i] == ' ';
-    Put(y, Cell{x + int(i) * cellWidth, cellWidth, height, color, blank, false, false, std::string(1, s[i])},
-        blank && !opaque);
+  auto cell = [&](size_t i) {
+    return Cell{x + int(i) * cellWidth, cellWidth, height, color, s[i] == ' ', false, false, s[i], {}};
+  };
+  if (!opaque) {
+    for (size_t i = 0; i < s.size(); ++i) Put(y, cell(i), s[i] == ' ');
+    return;
   }
+  // Opaque text covers its box, then its cells go in side by side (one by one when a
+  // big cell in the row survived the cover).
+  const int x2 = x + cellWidth * int(s.size());
+  Cover({x, y, x2, y + height});
+  std::vector<Cell>& row = rows_[y];
+  auto at = std::lower_bound(row.begin(), row.end(), x, [](const Cell& c, int cx) { return c.x < cx; });
+  if (at != row.end() && at->x < x2) {
+    for (size_t i = 0; i < s.size(); ++i) Put(y, cell(i), false);
+    return;
+  }
+  size_t from = at - row.begin();
+  row.insert(at, s.size(), Cell{});
+  for (size_t i = 0; i < s.size(); ++i) row[from + i] = cell(i);
+  maxW_ = std::max(maxW_, cellWidth);
+  maxH_ = std::max(maxH_, height);
 }
 
 void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s) {
   if (opaque) Cover(box);
   if (s.find_first_not_of(' ') == std::string::npos) return;
-  Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, false, true, vertical, s}, false);
+  Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, false, true, vertical, s[0], s}, false);
 }
 
 void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered) {
@@ -111,7 +127,7 @@ std::vector<TextRun> TextModel::Runs() const {
         run.color = c.color;
         hasColor = true;
       }
-      run.text += c.text;
+      c.AppendTo(run.text);
       end = c.x + c.w;
       if (c.single) flush();
     }
@@ -127,7 +143,7 @@ std::string TextModel::RowText(int y) const {
   int end = INT_MIN;
   for (const Cell& c : it->second) {
     if (end != INT_MIN && c.x > end && c.w > 0) s.append((c.x - end) / c.w, ' ');
-    s += c.text;
+    c.AppendTo(s);
     end = c.x + c.w;
   }
   size_t first = s.find_first_not_of(' ');
@@ -140,7 +156,7 @@ char TextModel::CharAt(int x, int y, Color* color) const {
     for (const Cell& c : it->second) {
       if (c.blank || x < c.x || x >= c.x + c.w || y >= it->first + c.h) continue;
       if (color) *color = c.color;
-      return c.text[0];
+      return c.ch;
     }
   }
   return 0;
