@@ -292,7 +292,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (SetBrushSource(m.cr, brush)) {
     // The inside is what lies within the outline: the text there is covered.
     double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
-    m.texts.CoverWhere({x1, y1, x2, y2}, [&](int x, int y) {
+    m.texts.CoverWhere({x1, y1, x2, y2}, [&](int x, int y, Color) {
       double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
       return u * u + v * v <= 1;
     });
@@ -321,7 +321,7 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 // Scan-line fill: every pixel connected to (x, y) (in the four directions) that is not
-// of the border colour, with the brush; the text whose cell centre was filled is gone.
+// of the border colour, with the brush.
 // It works on a map of the pixels, 1 open, 0 border, 2 filled, with no recursion.
 void Canvas::FloodFill(int x, int y, Color border) {
   Impl& m = *impl_;
@@ -379,8 +379,10 @@ void Canvas::FloodFill(int x, int y, Color border) {
   --m.changes;
   m.Touch(box);
   m.Dirty(box);
-  m.texts.CoverWhere(box, [&](int cx, int cy) {
-    return cx >= 0 && cy >= 0 && cx < w && cy < h && state[size_t(cy) * w + cx] == 2;
+  // Text in the border colour stopped the fill and stays readable; other text is gone
+  // where the middle of its cell was filled.
+  m.texts.CoverWhere(box, [&](int cx, int cy, Color color) {
+    return (color & 0xFFFFFF) != border && cx >= 0 && cy >= 0 && cx < w && cy < h && state[size_t(cy) * w + cx] == 2;
   });
 }
 

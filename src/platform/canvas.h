@@ -98,8 +98,9 @@ class TextModel {
   void AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s);
   // A fill over r: the cells whose centre lies inside r are gone.
   void Cover(const Rect& r);
-  // The cells whose centre lies inside r and for which covered(centreX, centreY) holds are gone.
-  void CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered);
+  // The cells whose centre lies inside r and for which covered(centreX, centreY,
+  // colour) holds are gone.
+  void CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered);
   // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();

@@ -58,7 +58,7 @@ void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque,
   Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, false, true, vertical, s[0], s}, false);
 }
 
-void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered) {
+void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered) {
   if (r.Empty() || rows_.empty()) return;
   // A cell's centre lies at most maxH_ below its row's top and maxW_ right of its left.
   auto it = rows_.lower_bound(r.y1 - maxH_);
@@ -69,7 +69,7 @@ void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int)>& c
     auto to = std::lower_bound(from, row.end(), r.x2, [](const Cell& c, int x) { return c.x < x; });
     auto end = std::remove_if(from, to, [&](const Cell& c) {
       int cx = c.x + c.w / 2, cy = y + c.h / 2;
-      return Inside(r, cx, cy) && (!covered || covered(cx, cy));
+      return Inside(r, cx, cy) && (!covered || covered(cx, cy, c.color));
     });
     row.erase(end, to);
     if (row.empty())
