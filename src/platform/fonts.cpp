@@ -133,7 +133,7 @@ std::string FamilyFor(const std::string& name) {
 // The screen's Courier at 8 points: the bitmap face, or when it is missing a scalable
 // monospace face sized to the same 8-pixel cells (with a warning).
 const OpenFace& ScreenCourier(bool bold) {
-  static std::map<bool, OpenFace> faces;
+  static auto& faces = *new std::map<bool, OpenFace>;  // kept to the end, as the faces are
   auto it = faces.find(bold);
   if (it != faces.end()) return it->second;
   OpenFace f;
@@ -148,7 +148,7 @@ const OpenFace& ScreenCourier(bool bold) {
 }
 
 const OpenFace& FaceByName(const std::string& name, bool bold) {
-  static std::map<std::pair<std::string, bool>, OpenFace> faces;
+  static auto& faces = *new std::map<std::pair<std::string, bool>, OpenFace>;
   auto key = std::make_pair(name, bold);
   auto it = faces.find(key);
   if (it != faces.end()) return it->second;
@@ -220,7 +220,7 @@ struct Entry {
 };
 
 std::map<FaceKey, std::unique_ptr<Entry>>& Cache() {
-  static std::map<FaceKey, std::unique_ptr<Entry>> cache;
+  static auto& cache = *new std::map<FaceKey, std::unique_ptr<Entry>>;
   return cache;
 }
 
@@ -288,7 +288,7 @@ cairo_scaled_font_t* TurnedFont(const ScaledFace& face, double angle) {
 }
 
 const GlyphMask& MaskOf(cairo_scaled_font_t* font, unsigned long glyph) {
-  static std::map<std::pair<cairo_scaled_font_t*, unsigned long>, GlyphMask> masks;
+  static auto& masks = *new std::map<std::pair<cairo_scaled_font_t*, unsigned long>, GlyphMask>;
   auto key = std::make_pair(font, glyph);
   auto it = masks.find(key);
   if (it != masks.end()) return it->second;
