@@ -82,15 +82,19 @@ void TextModel::AddCells(int x, int y, int cellWidth, int height, Color color, b
                          const std::string& s) {
   if (s.empty() || cellWidth <= 0) return;
   if (opaque) Cover({x, y, x + cellWidth * int(s.size()), y + height});
-  std::vector<Cell> cells(s.size());
-  for (size_t i = 0; i < s.size(); ++i) cells[i] = Cell{x + int(i) * cellWidth, cellWidth, height, color, -1, s[i], s[i] == ' ', false};
+  auto cell = [&](size_t i) { return Cell{x + int(i) * cellWidth, cellWidth, height, color, -1, s[i], s[i] == ' ', false}; };
   std::vector<Cell>& row = rows_[y];
   auto at = std::lower_bound(row.begin(), row.end(), x, ByX);
-  if (at == row.end() || at->x > cells.back().x) {
-    PutAll(y, cells);  // nothing there yet: all at once
+  if (at == row.end() || at->x >= x + cellWidth * int(s.size())) {
+    // Nothing there yet: all at once.
+    size_t from = at - row.begin();
+    row.insert(at, s.size(), Cell{});
+    for (size_t i = 0; i < s.size(); ++i) row[from + i] = cell(i);
+    maxW_ = std::max(maxW_, cellWidth);
+    maxH_ = std::max(maxH_, height);
     return;
   }
-  for (const Cell& c : cells) Put(y, c, c.blank && !opaque);
+  for (size_t i = 0; i < s.size(); ++i) Put(y, cell(i), s[i] == ' ' && !opaque);
 }
 
 void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s) {
