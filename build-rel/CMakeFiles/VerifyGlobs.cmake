@@ -14,6 +14,7 @@ endif()
 # BENCH_SOURCES at CMakeLists.txt:70 (file)
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/platform/tests/bench/*.cpp")
 set(OLD_GLOB
+  "/work/wt/platform/tests/bench/menu_bench.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -71,8 +72,12 @@ endif()
 # dir_sources at CMakeLists.txt:34 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/platform/src/screen/*.cpp")
 set(OLD_GLOB
+  "/work/wt/platform/src/screen/drawing_kit.cpp"
   "/work/wt/platform/src/screen/format.cpp"
-  "/work/wt/platform/src/screen/zz_local_stub.cpp"
+  "/work/wt/platform/src/screen/graphics.cpp"
+  "/work/wt/platform/src/screen/keyboard.cpp"
+  "/work/wt/platform/src/screen/main_window.cpp"
+  "/work/wt/platform/src/screen/menu_engine.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -121,8 +126,17 @@ endif()
 # TEST_SOURCES at CMakeLists.txt:54 (file)
 file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/platform/tests/*.cpp")
 set(OLD_GLOB
+  "/work/wt/platform/tests/bench/menu_bench.cpp"
   "/work/wt/platform/tests/platform/canvas_test.cpp"
+  "/work/wt/platform/tests/platform/headless_test.cpp"
+  "/work/wt/platform/tests/platform/image_files_test.cpp"
+  "/work/wt/platform/tests/platform/runner_test.cpp"
   "/work/wt/platform/tests/platform/text_encoding_test.cpp"
+  "/work/wt/platform/tests/platform/text_model_test.cpp"
+  "/work/wt/platform/tests/screen/drawing_kit_test.cpp"
+  "/work/wt/platform/tests/screen/graphics_test.cpp"
+  "/work/wt/platform/tests/screen/key_queue_test.cpp"
+  "/work/wt/platform/tests/screen/menu_engine_test.cpp"
   "/work/wt/platform/tests/support/scenario.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")

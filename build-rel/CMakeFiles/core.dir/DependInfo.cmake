@@ -8,8 +8,12 @@ set(CMAKE_DEPENDS_LANGUAGES
 
 # The set of dependency files which are needed:
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/platform/src/screen/drawing_kit.cpp" "CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o.d"
   "/work/wt/platform/src/screen/format.cpp" "CMakeFiles/core.dir/src/screen/format.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/format.cpp.o.d"
-  "/work/wt/platform/src/screen/zz_local_stub.cpp" "CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o.d"
+  "/work/wt/platform/src/screen/graphics.cpp" "CMakeFiles/core.dir/src/screen/graphics.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/graphics.cpp.o.d"
+  "/work/wt/platform/src/screen/keyboard.cpp" "CMakeFiles/core.dir/src/screen/keyboard.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/keyboard.cpp.o.d"
+  "/work/wt/platform/src/screen/main_window.cpp" "CMakeFiles/core.dir/src/screen/main_window.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/main_window.cpp.o.d"
+  "/work/wt/platform/src/screen/menu_engine.cpp" "CMakeFiles/core.dir/src/screen/menu_engine.cpp.o" "gcc" "CMakeFiles/core.dir/src/screen/menu_engine.cpp.o.d"
   "/work/wt/platform/src/shell/program.cpp" "CMakeFiles/core.dir/src/shell/program.cpp.o" "gcc" "CMakeFiles/core.dir/src/shell/program.cpp.o.d"
   "/work/wt/platform/src/state/bolts.cpp" "CMakeFiles/core.dir/src/state/bolts.cpp.o" "gcc" "CMakeFiles/core.dir/src/state/bolts.cpp.o.d"
   "/work/wt/platform/src/state/forces.cpp" "CMakeFiles/core.dir/src/state/forces.cpp.o" "gcc" "CMakeFiles/core.dir/src/state/forces.cpp.o.d"

@@ -223,10 +223,24 @@ CMakeFiles/core.dir/src/state/welds.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/state/welds.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/state/welds.cpp -o CMakeFiles/core.dir/src/state/welds.cpp.s
 
+CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o: CMakeFiles/core.dir/flags.make
+CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o: /work/wt/platform/src/screen/drawing_kit.cpp
+CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o -MF CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o.d -o CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o -c /work/wt/platform/src/screen/drawing_kit.cpp
+
+CMakeFiles/core.dir/src/screen/drawing_kit.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/drawing_kit.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/drawing_kit.cpp > CMakeFiles/core.dir/src/screen/drawing_kit.cpp.i
+
+CMakeFiles/core.dir/src/screen/drawing_kit.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/drawing_kit.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/drawing_kit.cpp -o CMakeFiles/core.dir/src/screen/drawing_kit.cpp.s
+
 CMakeFiles/core.dir/src/screen/format.cpp.o: CMakeFiles/core.dir/flags.make
 CMakeFiles/core.dir/src/screen/format.cpp.o: /work/wt/platform/src/screen/format.cpp
 CMakeFiles/core.dir/src/screen/format.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Building CXX object CMakeFiles/core.dir/src/screen/format.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object CMakeFiles/core.dir/src/screen/format.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/format.cpp.o -MF CMakeFiles/core.dir/src/screen/format.cpp.o.d -o CMakeFiles/core.dir/src/screen/format.cpp.o -c /work/wt/platform/src/screen/format.cpp
 
 CMakeFiles/core.dir/src/screen/format.cpp.i: cmake_force
@@ -237,24 +251,66 @@ CMakeFiles/core.dir/src/screen/format.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/format.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/format.cpp -o CMakeFiles/core.dir/src/screen/format.cpp.s
 
-CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o: CMakeFiles/core.dir/flags.make
-CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o: /work/wt/platform/src/screen/zz_local_stub.cpp
-CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_13) "Building CXX object CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o -MF CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o.d -o CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o -c /work/wt/platform/src/screen/zz_local_stub.cpp
+CMakeFiles/core.dir/src/screen/graphics.cpp.o: CMakeFiles/core.dir/flags.make
+CMakeFiles/core.dir/src/screen/graphics.cpp.o: /work/wt/platform/src/screen/graphics.cpp
+CMakeFiles/core.dir/src/screen/graphics.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object CMakeFiles/core.dir/src/screen/graphics.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/graphics.cpp.o -MF CMakeFiles/core.dir/src/screen/graphics.cpp.o.d -o CMakeFiles/core.dir/src/screen/graphics.cpp.o -c /work/wt/platform/src/screen/graphics.cpp
 
-CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.i: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.i"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/zz_local_stub.cpp > CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.i
+CMakeFiles/core.dir/src/screen/graphics.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/graphics.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/graphics.cpp > CMakeFiles/core.dir/src/screen/graphics.cpp.i
 
-CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.s: cmake_force
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.s"
-	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/zz_local_stub.cpp -o CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.s
+CMakeFiles/core.dir/src/screen/graphics.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/graphics.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/graphics.cpp -o CMakeFiles/core.dir/src/screen/graphics.cpp.s
+
+CMakeFiles/core.dir/src/screen/keyboard.cpp.o: CMakeFiles/core.dir/flags.make
+CMakeFiles/core.dir/src/screen/keyboard.cpp.o: /work/wt/platform/src/screen/keyboard.cpp
+CMakeFiles/core.dir/src/screen/keyboard.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Building CXX object CMakeFiles/core.dir/src/screen/keyboard.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/keyboard.cpp.o -MF CMakeFiles/core.dir/src/screen/keyboard.cpp.o.d -o CMakeFiles/core.dir/src/screen/keyboard.cpp.o -c /work/wt/platform/src/screen/keyboard.cpp
+
+CMakeFiles/core.dir/src/screen/keyboard.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/keyboard.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/keyboard.cpp > CMakeFiles/core.dir/src/screen/keyboard.cpp.i
+
+CMakeFiles/core.dir/src/screen/keyboard.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/keyboard.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/keyboard.cpp -o CMakeFiles/core.dir/src/screen/keyboard.cpp.s
+
+CMakeFiles/core.dir/src/screen/main_window.cpp.o: CMakeFiles/core.dir/flags.make
+CMakeFiles/core.dir/src/screen/main_window.cpp.o: /work/wt/platform/src/screen/main_window.cpp
+CMakeFiles/core.dir/src/screen/main_window.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_16) "Building CXX object CMakeFiles/core.dir/src/screen/main_window.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/main_window.cpp.o -MF CMakeFiles/core.dir/src/screen/main_window.cpp.o.d -o CMakeFiles/core.dir/src/screen/main_window.cpp.o -c /work/wt/platform/src/screen/main_window.cpp
+
+CMakeFiles/core.dir/src/screen/main_window.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/main_window.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/main_window.cpp > CMakeFiles/core.dir/src/screen/main_window.cpp.i
+
+CMakeFiles/core.dir/src/screen/main_window.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/main_window.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/main_window.cpp -o CMakeFiles/core.dir/src/screen/main_window.cpp.s
+
+CMakeFiles/core.dir/src/screen/menu_engine.cpp.o: CMakeFiles/core.dir/flags.make
+CMakeFiles/core.dir/src/screen/menu_engine.cpp.o: /work/wt/platform/src/screen/menu_engine.cpp
+CMakeFiles/core.dir/src/screen/menu_engine.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_17) "Building CXX object CMakeFiles/core.dir/src/screen/menu_engine.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/screen/menu_engine.cpp.o -MF CMakeFiles/core.dir/src/screen/menu_engine.cpp.o.d -o CMakeFiles/core.dir/src/screen/menu_engine.cpp.o -c /work/wt/platform/src/screen/menu_engine.cpp
+
+CMakeFiles/core.dir/src/screen/menu_engine.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/core.dir/src/screen/menu_engine.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/src/screen/menu_engine.cpp > CMakeFiles/core.dir/src/screen/menu_engine.cpp.i
+
+CMakeFiles/core.dir/src/screen/menu_engine.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/core.dir/src/screen/menu_engine.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/src/screen/menu_engine.cpp -o CMakeFiles/core.dir/src/screen/menu_engine.cpp.s
 
 CMakeFiles/core.dir/src/shell/program.cpp.o: CMakeFiles/core.dir/flags.make
 CMakeFiles/core.dir/src/shell/program.cpp.o: /work/wt/platform/src/shell/program.cpp
 CMakeFiles/core.dir/src/shell/program.cpp.o: CMakeFiles/core.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_14) "Building CXX object CMakeFiles/core.dir/src/shell/program.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_18) "Building CXX object CMakeFiles/core.dir/src/shell/program.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/core.dir/src/shell/program.cpp.o -MF CMakeFiles/core.dir/src/shell/program.cpp.o.d -o CMakeFiles/core.dir/src/shell/program.cpp.o -c /work/wt/platform/src/shell/program.cpp
 
 CMakeFiles/core.dir/src/shell/program.cpp.i: cmake_force
@@ -278,8 +334,12 @@ core_OBJECTS = \
 "CMakeFiles/core.dir/src/state/statics.cpp.o" \
 "CMakeFiles/core.dir/src/state/steel.cpp.o" \
 "CMakeFiles/core.dir/src/state/welds.cpp.o" \
+"CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o" \
 "CMakeFiles/core.dir/src/screen/format.cpp.o" \
-"CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o" \
+"CMakeFiles/core.dir/src/screen/graphics.cpp.o" \
+"CMakeFiles/core.dir/src/screen/keyboard.cpp.o" \
+"CMakeFiles/core.dir/src/screen/main_window.cpp.o" \
+"CMakeFiles/core.dir/src/screen/menu_engine.cpp.o" \
 "CMakeFiles/core.dir/src/shell/program.cpp.o"
 
 # External object files for target core
@@ -296,12 +356,16 @@ libcore.a: CMakeFiles/core.dir/src/state/sections.cpp.o
 libcore.a: CMakeFiles/core.dir/src/state/statics.cpp.o
 libcore.a: CMakeFiles/core.dir/src/state/steel.cpp.o
 libcore.a: CMakeFiles/core.dir/src/state/welds.cpp.o
+libcore.a: CMakeFiles/core.dir/src/screen/drawing_kit.cpp.o
 libcore.a: CMakeFiles/core.dir/src/screen/format.cpp.o
-libcore.a: CMakeFiles/core.dir/src/screen/zz_local_stub.cpp.o
+libcore.a: CMakeFiles/core.dir/src/screen/graphics.cpp.o
+libcore.a: CMakeFiles/core.dir/src/screen/keyboard.cpp.o
+libcore.a: CMakeFiles/core.dir/src/screen/main_window.cpp.o
+libcore.a: CMakeFiles/core.dir/src/screen/menu_engine.cpp.o
 libcore.a: CMakeFiles/core.dir/src/shell/program.cpp.o
 libcore.a: CMakeFiles/core.dir/build.make
 libcore.a: CMakeFiles/core.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_15) "Linking CXX static library libcore.a"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_19) "Linking CXX static library libcore.a"
 	$(CMAKE_COMMAND) -P CMakeFiles/core.dir/cmake_clean_target.cmake
 	$(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/core.dir/link.txt --verbose=$(VERBOSE)
 

@@ -1423,6 +1423,8 @@ CMakeFiles/platform.dir/src/platform/fonts.cpp.o: /work/wt/platform/src/platform
   /usr/include/c++/12/tr1/poly_hermite.tcc \
   /usr/include/c++/12/tr1/poly_laguerre.tcc \
   /usr/include/c++/12/tr1/riemann_zeta.tcc \
+  /usr/include/zlib.h \
+  /usr/include/zconf.h \
   /work/wt/platform/src/platform/text_encoding.h \
   /usr/include/c++/12/cstddef
 
@@ -3240,6 +3242,10 @@ CMakeFiles/platform.dir/src/platform/window.cpp.o: /work/wt/platform/src/platfor
 /work/wt/platform/src/platform/headless/headless.cpp:
 
 /work/wt/platform/src/platform/text_encoding.h:
+
+/usr/include/zconf.h:
+
+/usr/include/zlib.h:
 
 /usr/include/x86_64-linux-gnu/bits/types/struct_statx_timestamp.h:
 

@@ -99,6 +99,7 @@ vel-mira-run: /usr/lib/x86_64-linux-gnu/libcairo.so
 vel-mira-run: /usr/lib/x86_64-linux-gnu/libfontconfig.so
 vel-mira-run: /usr/lib/x86_64-linux-gnu/libfreetype.so
 vel-mira-run: /usr/lib/x86_64-linux-gnu/libX11.so
+vel-mira-run: /usr/lib/x86_64-linux-gnu/libz.so
 vel-mira-run: /usr/lib/x86_64-linux-gnu/libjpeg.so
 vel-mira-run: /usr/lib/x86_64-linux-gnu/libcups.so
 vel-mira-run: CMakeFiles/vel-mira-run.dir/link.txt

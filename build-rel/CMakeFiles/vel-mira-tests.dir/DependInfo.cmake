@@ -9,7 +9,15 @@ set(CMAKE_DEPENDS_LANGUAGES
 # The set of dependency files which are needed:
 set(CMAKE_DEPENDS_DEPENDENCY_FILES
   "/work/wt/platform/tests/platform/canvas_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.o.d"
+  "/work/wt/platform/tests/platform/headless_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o.d"
+  "/work/wt/platform/tests/platform/image_files_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o.d"
+  "/work/wt/platform/tests/platform/runner_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o.d"
   "/work/wt/platform/tests/platform/text_encoding_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o.d"
+  "/work/wt/platform/tests/platform/text_model_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o.d"
+  "/work/wt/platform/tests/screen/drawing_kit_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o.d"
+  "/work/wt/platform/tests/screen/graphics_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o.d"
+  "/work/wt/platform/tests/screen/key_queue_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o.d"
+  "/work/wt/platform/tests/screen/menu_engine_test.cpp" "CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o.d"
   "/work/wt/platform/tests/support/scenario.cpp" "CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o" "gcc" "CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o.d"
   )
 

@@ -83,10 +83,52 @@ CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.s: cmake_force
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/canvas_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.s
 
+CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o: /work/wt/platform/tests/platform/headless_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o -c /work/wt/platform/tests/platform/headless_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/platform/headless_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/headless_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o: /work/wt/platform/tests/platform/image_files_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o -c /work/wt/platform/tests/platform/image_files_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/platform/image_files_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/image_files_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o: /work/wt/platform/tests/platform/runner_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o -c /work/wt/platform/tests/platform/runner_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/platform/runner_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/runner_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.s
+
 CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
 CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o: /work/wt/platform/tests/platform/text_encoding_test.cpp
 CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_2) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_5) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o -c /work/wt/platform/tests/platform/text_encoding_test.cpp
 
 CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.i: cmake_force
@@ -97,10 +139,80 @@ CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.s: cmake_for
 	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.s"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/text_encoding_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.s
 
+CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o: /work/wt/platform/tests/platform/text_model_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_6) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o -c /work/wt/platform/tests/platform/text_model_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/platform/text_model_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/platform/text_model_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o: /work/wt/platform/tests/screen/drawing_kit_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_7) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o -c /work/wt/platform/tests/screen/drawing_kit_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/screen/drawing_kit_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/screen/drawing_kit_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o: /work/wt/platform/tests/screen/graphics_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_8) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o -c /work/wt/platform/tests/screen/graphics_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/screen/graphics_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/screen/graphics_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o: /work/wt/platform/tests/screen/key_queue_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_9) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o -c /work/wt/platform/tests/screen/key_queue_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/screen/key_queue_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/screen/key_queue_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.s
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
+CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o: /work/wt/platform/tests/screen/menu_engine_test.cpp
+CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_10) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o -c /work/wt/platform/tests/screen/menu_engine_test.cpp
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.i: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Preprocessing CXX source to CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.i"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -E /work/wt/platform/tests/screen/menu_engine_test.cpp > CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.i
+
+CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.s: cmake_force
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green "Compiling CXX source to assembly CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.s"
+	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -S /work/wt/platform/tests/screen/menu_engine_test.cpp -o CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.s
+
 CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o: CMakeFiles/vel-mira-tests.dir/flags.make
 CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o: /work/wt/platform/tests/support/scenario.cpp
 CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o: CMakeFiles/vel-mira-tests.dir/compiler_depend.ts
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_3) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_11) "Building CXX object CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o"
 	/usr/bin/c++ $(CXX_DEFINES) $(CXX_INCLUDES) $(CXX_FLAGS) -MD -MT CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o -MF CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o.d -o CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o -c /work/wt/platform/tests/support/scenario.cpp
 
 CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.i: cmake_force
@@ -114,14 +226,30 @@ CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.s: cmake_force
 # Object files for target vel-mira-tests
 vel__mira__tests_OBJECTS = \
 "CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o" \
 "CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o" \
+"CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o" \
 "CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o"
 
 # External object files for target vel-mira-tests
 vel__mira__tests_EXTERNAL_OBJECTS =
 
 vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/canvas_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/headless_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/image_files_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/runner_test.cpp.o
 vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/text_encoding_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/platform/text_model_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/screen/drawing_kit_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/screen/graphics_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/screen/key_queue_test.cpp.o
+vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/screen/menu_engine_test.cpp.o
 vel-mira-tests: CMakeFiles/vel-mira-tests.dir/tests/support/scenario.cpp.o
 vel-mira-tests: CMakeFiles/vel-mira-tests.dir/build.make
 vel-mira-tests: libcore.a
@@ -134,11 +262,12 @@ vel-mira-tests: /usr/lib/x86_64-linux-gnu/libcairo.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libfontconfig.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libfreetype.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libX11.so
+vel-mira-tests: /usr/lib/x86_64-linux-gnu/libz.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libjpeg.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libcups.so
 vel-mira-tests: /usr/lib/x86_64-linux-gnu/libgtest.a
 vel-mira-tests: CMakeFiles/vel-mira-tests.dir/link.txt
-	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_4) "Linking CXX executable vel-mira-tests"
+	@$(CMAKE_COMMAND) -E cmake_echo_color --switch=$(COLOR) --green --bold --progress-dir=/work/wt/platform/build-rel/CMakeFiles --progress-num=$(CMAKE_PROGRESS_12) "Linking CXX executable vel-mira-tests"
 	$(CMAKE_COMMAND) -E cmake_link_script CMakeFiles/vel-mira-tests.dir/link.txt --verbose=$(VERBOSE)
 	/usr/bin/cmake -D TEST_TARGET=vel-mira-tests -D TEST_EXECUTABLE=/work/wt/platform/build-rel/vel-mira-tests -D TEST_EXECUTOR= -D TEST_WORKING_DIR=/work/wt/platform/build-rel -D TEST_EXTRA_ARGS= -D TEST_PROPERTIES= -D TEST_PREFIX= -D TEST_SUFFIX= -D TEST_FILTER= -D NO_PRETTY_TYPES=FALSE -D NO_PRETTY_VALUES=FALSE -D TEST_LIST=vel-mira-tests_TESTS -D CTEST_FILE=/work/wt/platform/build-rel/vel-mira-tests[1]_tests.cmake -D TEST_DISCOVERY_TIMEOUT=60 -D TEST_XML_OUTPUT_DIR= -P /usr/share/cmake-3.25/Modules/GoogleTestAddTests.cmake
 

@@ -115,6 +115,7 @@ vel-mira: /usr/lib/x86_64-linux-gnu/libcairo.so
 vel-mira: /usr/lib/x86_64-linux-gnu/libfontconfig.so
 vel-mira: /usr/lib/x86_64-linux-gnu/libfreetype.so
 vel-mira: /usr/lib/x86_64-linux-gnu/libX11.so
+vel-mira: /usr/lib/x86_64-linux-gnu/libz.so
 vel-mira: /usr/lib/x86_64-linux-gnu/libjpeg.so
 vel-mira: /usr/lib/x86_64-linux-gnu/libcups.so
 vel-mira: CMakeFiles/vel-mira.dir/link.txt

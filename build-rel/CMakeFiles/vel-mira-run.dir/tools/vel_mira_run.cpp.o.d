@@ -251,6 +251,7 @@ CMakeFiles/vel-mira-run.dir/tools/vel_mira_run.cpp.o: \
  /usr/include/c++/12/pstl/glue_memory_defs.h \
  /usr/include/c++/12/pstl/execution_defs.h \
  /work/wt/platform/src/platform/dialogs.h \
+ /work/wt/platform/src/screen/graphics.h \
+ /work/wt/platform/src/state/types.h \
  /work/wt/platform/src/shell/program.h \
- /work/wt/platform/src/state/screen_vars.h \
- /work/wt/platform/src/state/types.h
+ /work/wt/platform/src/state/screen_vars.h

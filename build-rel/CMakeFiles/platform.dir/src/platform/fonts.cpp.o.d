@@ -269,6 +269,6 @@ CMakeFiles/platform.dir/src/platform/fonts.cpp.o: \
  /usr/include/c++/12/tr1/modified_bessel_func.tcc \
  /usr/include/c++/12/tr1/poly_hermite.tcc \
  /usr/include/c++/12/tr1/poly_laguerre.tcc \
- /usr/include/c++/12/tr1/riemann_zeta.tcc \
- /work/wt/platform/src/platform/text_encoding.h \
+ /usr/include/c++/12/tr1/riemann_zeta.tcc /usr/include/zlib.h \
+ /usr/include/zconf.h /work/wt/platform/src/platform/text_encoding.h \
  /usr/include/c++/12/cstddef

@@ -1,0 +1,21 @@
+
+# Consider dependencies only in project.
+set(CMAKE_DEPENDS_IN_PROJECT_ONLY OFF)
+
+# The set of languages for which implicit dependencies are needed:
+set(CMAKE_DEPENDS_LANGUAGES
+  )
+
+# The set of dependency files which are needed:
+set(CMAKE_DEPENDS_DEPENDENCY_FILES
+  "/work/wt/platform/tests/bench/menu_bench.cpp" "CMakeFiles/vel-mira-bench.dir/tests/bench/menu_bench.cpp.o" "gcc" "CMakeFiles/vel-mira-bench.dir/tests/bench/menu_bench.cpp.o.d"
+  )
+
+# Targets to which this target links.
+set(CMAKE_TARGET_LINKED_INFO_FILES
+  "/work/wt/platform/build-rel/CMakeFiles/core.dir/DependInfo.cmake"
+  "/work/wt/platform/build-rel/CMakeFiles/platform.dir/DependInfo.cmake"
+  )
+
+# Fortran module output directory.
+set(CMAKE_Fortran_TARGET_MODULE_DIR "")
