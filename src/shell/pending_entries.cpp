@@ -2,24 +2,7 @@
 // each is replaced by the real routine when its module arrives.
 #include "calculations/calculations.h"
 #include "connections/data_menus.h"
-#include "members/forces.h"
-#include "members/steel_grades.h"
-#include "shell/results_browser.h"
-#include "shell/results_file.h"
-#include "statics/small_statics.h"
 
-void ZeroForcesBySectionType() {}
-void InputInternalForces() {}
-void ChooseSteelGrade(byte) {}
-void AssignSteelGrade(byte) {}
-void ShowSteelGradeName(byte) {}
-void ShowDesignStrength(byte) {}
-void BrowseResults() {}
-void AppendResults() {}
-void WriteResultsFile() {}
-void WritePagedResultsFile(TTextFile&, TTextFile&) {}
-void PrintResultsMenu() {}
-void SmallStatics(byte) {}
 void RunType1DataMenu() {}
 void RunType2DataMenu() {}
 void EndPlateDataMenu() {}

@@ -84,9 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, InputRealTest, ::testing::ValuesIn(kNumberCases)
 class FieldDisplayTest : public ScreenTest {
  protected:
   std::string SnapRow(const std::string& snap) {
-    std::ifstream f(std::filesystem::temp_directory_path() / "vel-mira-screen-tests" / (snap + ".txt"));
+    std::ifstream f(std::filesystem::path(OutDir()) / (snap + ".txt"));
     std::string line, row;
-    const std::string prefix = ",";
     while (std::getline(f, line)) {
       std::istringstream in(line);
       std::string x, y, colour, text;

@@ -161,6 +161,31 @@ TEST(ProgramScenario, InitialDataWarnOfAnExistingResultsFileAndEscKeepsIt) {
   EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: STARY.wyn");
 }
 
+TEST(ProgramScenario, UpFromTheResultsNameKeepsTheResultsFileName) {
+  ScenarioResult r = RunScenario(
+      "key D\nkey D\nkey Enter\nkey Enter\ntype NOWY\nkey Up\nkey Esc\nkey Esc\nkey Right 3\nsnap hint\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
+  EXPECT_TRUE(r.HasFile("beznazwy.wyn"));
+  EXPECT_FALSE(r.HasFile("NOWY.wyn"));
+}
+
+// Line 5 holding 2 keeps the letters as they are: plain ones from the start.
+TEST(ProgramScenario, ResultsFileHeaderFollowsThePolishLetterSetting) {
+  for (auto [setting, title] : std::vector<std::pair<std::string, std::string>>{
+           {"0", "P O L A C Z E N"}, {"1", "P O \xa3 \xa5 C Z E \xd1"}, {"2", "P O L A C Z E N"}}) {
+    SCOPED_TRACE(setting);
+    ScenarioOptions options;
+    options.files = {{"konfig.prn", "1\n1\n1\n0\n" + setting + "\n0\n63\n0\n0\n1.00\n"}};
+    ScenarioResult r = RunScenario("key Esc\n", options);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    std::string wyn = r.File("beznazwy.wyn");
+    EXPECT_EQ(wyn.substr(0, wyn.find('\n')),
+              "O B L I C Z E N I A      " + title + "        WG      PN-90/B-03200");
+    EXPECT_NE(wyn.find("15.03.2026 godz. 10:30:00\n"), std::string::npos);
+  }
+}
+
 TEST(ProgramScenario, EscInTheBarEndsTheProgramLikeLeave) {
   ScenarioResult esc = RunScenario("key Esc\nkey D\n");
   ScenarioResult leave = RunScenario("key W\nkey D\n");
@@ -169,8 +194,17 @@ TEST(ProgramScenario, EscInTheBarEndsTheProgramLikeLeave) {
     EXPECT_TRUE(EndedBeforeLine(*r, 2));
     EXPECT_FALSE(LogHas(*r, kCloseQuestion));
   }
-  EXPECT_EQ(esc.HasFile("beznazwy.wyn"), leave.HasFile("beznazwy.wyn"));
+  // Both write the results file from the (empty) collection: the header alone.
+  EXPECT_TRUE(esc.HasFile("beznazwy.wyn"));
   EXPECT_EQ(esc.File("beznazwy.wyn"), leave.File("beznazwy.wyn"));
+}
+
+TEST(ProgramScenario, NoResultsFileWhenTheConfigurationSaysSo) {
+  ScenarioOptions options;
+  options.files = {{"konfig.prn", "1\n1\n0\n0\n0\n0\n63\n0\n0\n1.00\n"}};
+  ScenarioResult r = RunScenario("key Esc\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_FALSE(r.HasFile("beznazwy.wyn"));
 }
 
 TEST(ProgramScenario, CloseBoxCancelChangesNothing) {
@@ -190,6 +224,7 @@ TEST(ProgramScenario, CloseBoxOkEndsFromANestedMenuAndFromAField) {
     EXPECT_TRUE(LogHas(*r, std::string(kCloseQuestion) + " -> OK"));
     EXPECT_FALSE(LogHas(*r, "error:"));
     EXPECT_EQ(r->File("konfig.prn"), kDefaultConfig);
+    EXPECT_TRUE(r->HasFile("beznazwy.wyn")) << "the end steps ran";
   }
   EXPECT_TRUE(EndedBeforeLine(fromMenu, 6));
   EXPECT_TRUE(EndedBeforeLine(fromField, 5));

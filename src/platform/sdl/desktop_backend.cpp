@@ -1,0 +1,393 @@
+// The desktop backend: SDL2 windows showing the forms' canvases, their key, mouse and
+// window events, message boxes, the CUPS print dialog and jobs, the X11 clipboard.
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/backend_impl.h"
+#include "platform/form_impl.h"
+#include "platform/sdl/cups_printing.h"
+#include "platform/sdl/keys.h"
+#include "platform/sdl/message_box.h"
+#include "platform/sdl/tone.h"
+#include "platform/sdl/x11_clipboard.h"
+#include "platform/sdl/x11_wait.h"
+#include "platform/text_encoding.h"
+#include "platform/window.h"
+
+namespace plat {
+namespace sdl {
+
+namespace {
+
+constexpr const char* kFormKey = "velmira.form";
+// Without X11, while the clipboard is ours its connection is looked at this often
+// during a wait.
+constexpr int kClipboardPollMs = 10;
+// The print dialog offers at most this many destinations.
+constexpr int kMaxPrintButtons = 8;
+
+// What an overlay showed when the window was last presented.
+struct ShownOverlay {
+  int id;
+  FormOverlay overlay;
+  uint64_t pictureChanges;
+  bool operator==(const ShownOverlay& o) const {
+    return id == o.id && overlay.picture == o.overlay.picture && overlay.x == o.overlay.x &&
+           overlay.y == o.overlay.y && overlay.visible == o.overlay.visible &&
+           overlay.transparent == o.overlay.transparent && pictureChanges == o.pictureChanges;
+  }
+};
+
+std::vector<ShownOverlay> OverlaysOf(const Form& form) {
+  std::vector<ShownOverlay> list;
+  for (const auto& [id, o] : form.impl()->overlays)
+    list.push_back({id, o, o.picture ? o.picture->Changes() : 0});
+  return list;
+}
+
+// The SDL window of one form and what it showed last.
+struct SdlWindow : BackendWindow {
+  ~SdlWindow() override {
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+  }
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  int width = 0, height = 0;  // of the texture
+  bool stale = true;          // must be presented whatever the counters say
+  uint64_t canvasChanges = 0;
+  std::vector<ShownOverlay> overlays;
+};
+
+SdlWindow* WindowOf(const Form& form) { return static_cast<SdlWindow*>(form.impl()->window.get()); }
+
+// The PNG file bytes of a canvas (cairo's PNG writer).
+std::string EncodePng(const Canvas& c) {
+  cairo_surface_t* s = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(c.Data())), CAIRO_FORMAT_RGB24, c.Width(),
+      c.Height(), c.Stride());
+  std::string png;
+  auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+  };
+  bool ok = cairo_surface_write_to_png_stream(s, append, &png) == CAIRO_STATUS_SUCCESS;
+  cairo_surface_destroy(s);
+  return ok ? png : std::string();
+}
+
+class DesktopBackend : public Backend {
+ public:
+  ~DesktopBackend() override {
+    for (Form* form : AllForms()) form->impl()->window.reset();
+    SDL_Quit();
+  }
+
+  void CreateWindow(Form& form) override {
+    if (WindowOf(form)) return;
+    auto w = std::make_unique<SdlWindow>();
+    std::string caption = Cp1250ToUtf8(form.Caption());
+    w->window = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()),
+                                 SDL_WINDOW_HIDDEN);
+    if (!w->window) {
+      std::fprintf(stderr, "vel-mira: cannot create a window: %s\n", SDL_GetError());
+      return;
+    }
+    SDL_SetWindowData(w->window, kFormKey, &form);
+    wait_.Attach(w->window);
+    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
+    form.impl()->window = std::move(w);
+  }
+
+  void DestroyWindow(Form& form) override {
+    form.impl()->window.reset();
+    if (focused_ == &form) focused_ = nullptr;
+  }
+
+  void ShowWindow(Form& form, bool visible) override {
+    SdlWindow* w = WindowOf(form);
+    if (!w) return;
+    if (visible) {
+      SDL_ShowWindow(w->window);
+      w->stale = true;
+      PresentWindow(form, *w);
+    } else {
+      SDL_HideWindow(w->window);
+    }
+  }
+
+  void SetCaption(Form& form) override {
+    if (SdlWindow* w = WindowOf(form)) SDL_SetWindowTitle(w->window, Cp1250ToUtf8(form.Caption()).c_str());
+  }
+
+  void SetSize(Form& form) override {
+    SdlWindow* w = WindowOf(form);
+    if (!w) return;
+    SDL_SetWindowSize(w->window, std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()));
+    w->stale = true;
+  }
+
+  void Focus(Form& form) override {
+    SdlWindow* w = WindowOf(form);
+    if (!w) return;
+    focused_ = &form;
+    if (!(SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN)) return;
+    SDL_RaiseWindow(w->window);
+    // Without a window manager (a bare X server) nothing else gives the window the keys.
+    SDL_SetWindowInputFocus(w->window);
+  }
+
+  void Present(Form& form) override {
+    if (SdlWindow* w = WindowOf(form)) PresentWindow(form, *w);
+  }
+
+  void ProcessMessages() override {
+    SDL_PumpEvents();
+    HandlePending();
+  }
+
+  // Sleeps on the X connections (SDL's and the clipboard's) until an event comes or ms
+  // have passed: a time-out costs one poll(). Without X11 it sleeps in SDL's queue,
+  // looking at the clipboard between short sleeps while it is ours.
+  void WaitForMessages(int ms) override {
+    PresentAll();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+      // Handled below at once.
+    } else if (wait_.Attached()) {
+      if (wait_.Wait(ms, clipboard_.ConnectionFd())) SDL_PumpEvents();
+    } else {
+      WaitInSdlQueue(ms);
+    }
+    HandlePending();
+  }
+
+  bool MessageBox(const std::string& text, const std::string& title, DialogButtons buttons) override {
+    std::vector<std::string> labels{"OK"};
+    if (buttons == DialogButtons::OkCancel) labels.push_back("Anuluj");
+    int escape = int(labels.size()) - 1;
+    int pressed = ShowMessageBox(ParentWindow(), Cp1250ToUtf8(title), Cp1250ToUtf8(text), labels, 0, escape);
+    MarkAllStale();
+    return pressed == 0;
+  }
+
+  bool PrintDialog() override {
+    std::vector<PrintDestination> dests = ListPrintDestinations();
+    if (dests.empty()) {
+      MessageBox(W("Brak drukarki: nie znaleziono żadnej drukarki."), W("Drukowanie"), DialogButtons::Ok);
+      return false;
+    }
+    if (dests.size() > kMaxPrintButtons) dests.resize(kMaxPrintButtons);
+    std::vector<std::string> labels;
+    for (const PrintDestination& d : dests) labels.push_back(d.Label());
+    labels.push_back("Anuluj");
+    int cancel = int(labels.size()) - 1;
+    int pressed = ShowMessageBox(ParentWindow(), "Drukowanie", "Wybierz drukarkę:", labels, 0, cancel);
+    MarkAllStale();
+    if (pressed < 0 || pressed >= cancel) return false;
+    chosen_ = dests[size_t(pressed)];
+    return true;
+  }
+
+  void NoteMessage(const std::string&) override {}
+
+  void Beep() override { tone_.Beep(); }
+
+  void SleepMs(int ms) override {
+    if (ms > 0) SDL_Delay(Uint32(ms));
+  }
+
+  int64_t TickCountMs() override { return int64_t(SDL_GetTicks64()); }
+
+  DateTime Now() override {
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return DateTime{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                    local.tm_hour,        local.tm_min,     local.tm_sec};
+  }
+
+  bool PutImageOnClipboard(const Canvas& bitmap) override { return clipboard_.Offer(EncodePng(bitmap)); }
+
+  // Sends the job to the destination chosen in the print dialog, or to the default
+  // one; the PDF file is removed afterwards. A failure is told in a message box.
+  bool SubmitPrintJob(const std::string& pdfPath, const std::string& title) override {
+    std::string error;
+    bool ok = PrintPdfFile(pdfPath, title, chosen_.value_or(PrintDestination{}), &error);
+    std::remove(pdfPath.c_str());
+    if (!ok) MessageBox(error, W("Drukowanie"), DialogButtons::Ok);
+    return ok;
+  }
+
+ private:
+  // The form of an event's window, when it still has one.
+  static Form* FormOf(Uint32 windowId) {
+    SDL_Window* window = SDL_GetWindowFromID(windowId);
+    return window ? static_cast<Form*>(SDL_GetWindowData(window, kFormKey)) : nullptr;
+  }
+
+  SDL_Window* ParentWindow() {
+    SdlWindow* w = focused_ ? WindowOf(*focused_) : nullptr;
+    return w && (SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN) ? w->window : nullptr;
+  }
+
+  void WaitInSdlQueue(int ms) {
+    auto deadline = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
+    for (;;) {
+      uint64_t now = SDL_GetTicks64();
+      if (now >= deadline) return;
+      int slice = int(deadline - now);
+      if (clipboard_.Owning()) slice = std::min(slice, kClipboardPollMs);
+      if (SDL_WaitEventTimeout(nullptr, slice)) return;
+      clipboard_.HandleEvents();
+    }
+  }
+
+  // Handles the events SDL has already read (each SDL_PollEvent would read the X
+  // connection again), then shows what they changed.
+  void HandlePending() {
+    clipboard_.HandleEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(event);
+    PresentAll();
+    tone_.CloseWhenDone();
+  }
+
+  static void MarkAllStale() {
+    for (Form* form : AllForms())
+      if (SdlWindow* w = WindowOf(*form)) w->stale = true;
+  }
+
+  static void PresentAll() {
+    for (Form* form : AllForms())
+      if (SdlWindow* w = WindowOf(*form); w && form->Visible()) PresentWindow(*form, *w);
+  }
+
+  // Shows the canvas with the overlays above it when either changed since the window
+  // last showed them, or when the window must be drawn again anyway.
+  static void PresentWindow(Form& form, SdlWindow& w) {
+    Canvas& canvas = form.GetCanvas();
+    std::vector<ShownOverlay> overlays = OverlaysOf(form);
+    if (!w.stale && canvas.Changes() == w.canvasChanges && overlays == w.overlays) return;
+    if (!w.renderer) return;
+    if (!w.texture || w.width != canvas.Width() || w.height != canvas.Height()) {
+      if (w.texture) SDL_DestroyTexture(w.texture);
+      w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                    canvas.Width(), canvas.Height());
+      w.width = canvas.Width();
+      w.height = canvas.Height();
+      if (!w.texture) return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
+    auto* dst = static_cast<unsigned char*>(pixels);
+    const auto* src = reinterpret_cast<const unsigned char*>(canvas.Data());
+    for (int y = 0; y < w.height; ++y)
+      std::copy_n(src + size_t(y) * canvas.Stride(), size_t(w.width) * 4, dst + size_t(y) * pitch);
+    DrawOverlays(form, static_cast<uint32_t*>(pixels), pitch, w.width, w.height);
+    SDL_UnlockTexture(w.texture);
+    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
+    SDL_RenderPresent(w.renderer);
+    w.stale = false;
+    w.canvasChanges = canvas.Changes();
+    w.overlays = std::move(overlays);
+  }
+
+  void HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_KEYDOWN:
+        if (Form* form = InputForm(e.key.windowID))
+          if (uint16_t key = VirtualKeyOf(e.key.keysym)) DeliverKeyDown(*form, key, ShiftStateOf(e.key.keysym.mod));
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (Form* form = InputForm(e.button.windowID)) {
+          int button = e.button.button == SDL_BUTTON_RIGHT ? 2 : e.button.button == SDL_BUTTON_MIDDLE ? 3 : 1;
+          DeliverMouseDown(*form, button, e.button.x, e.button.y);
+        }
+        break;
+      case SDL_WINDOWEVENT:
+        HandleWindowEvent(e.window);
+        break;
+      case SDL_QUIT:
+        if (Form* form = focused_ ? focused_ : MainForm()) form->Close();
+        break;
+      default:
+        break;
+    }
+  }
+
+  void HandleWindowEvent(const SDL_WindowEvent& e) {
+    Form* form = FormOf(e.windowID);
+    if (!form) return;
+    switch (e.event) {
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_RESTORED:
+        form->OnPaint();
+        if (SdlWindow* w = WindowOf(*form)) {
+          w->stale = true;
+          PresentWindow(*form, *w);
+        }
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused_ = form;
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        form->Close();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // The form that takes a key or a click: the event's own, while it is shown.
+  Form* InputForm(Uint32 windowId) {
+    Form* form = FormOf(windowId);
+    if (!form) form = focused_;
+    return form && form->Visible() ? form : nullptr;
+  }
+
+  Form* focused_ = nullptr;
+  std::optional<PrintDestination> chosen_;
+  X11Clipboard clipboard_;
+  X11Wait wait_;
+  Tone tone_;
+};
+
+}  // namespace
+}  // namespace sdl
+
+bool UseDesktopBackend(std::string* error) {
+  // A terminal's Ctrl+C ends the program as usual, the last window closing is only a
+  // form's close (its question decides), and the screen saver keeps working.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // The software renderer straight onto the window (X shared memory): a few frames a
+  // second of one small picture need no GPU, and without one SDL would otherwise load
+  // a software OpenGL with a thread per core just to find that out.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    *error = std::string("no display: cannot open the window (") + SDL_GetError() + "; is DISPLAY set?)";
+    return false;
+  }
+  SDL_StopTextInput();
+  static sdl::DesktopBackend backend;
+  SetBackend(&backend);
+  return true;
+}
+
+}  // namespace plat

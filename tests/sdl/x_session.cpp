@@ -1,0 +1,179 @@
+// A private Xvfb server and child processes with time limits, for the real-window tests.
+#include "sdl/x_session.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace xtest {
+
+namespace {
+
+// Starts argv[0] (found on PATH) with extra environment entries; the child is killed
+// when this process dies, so a crashed test leaves no server behind.
+pid_t Spawn(const std::vector<std::string>& argv, const std::string& workdir,
+            const std::vector<std::string>& extraEnv, bool quiet) {
+  std::vector<std::string> env;
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    bool replaced = false;
+    for (const std::string& x : extraEnv)
+      if (entry.substr(0, entry.find('=') + 1) == x.substr(0, x.find('=') + 1)) replaced = true;
+    if (!replaced) env.push_back(entry);
+  }
+  env.insert(env.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<char*> args, envp;
+  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
+  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
+  envp.push_back(nullptr);
+
+  pid_t parent = getpid();
+  pid_t pid = fork();
+  if (pid != 0) return pid;
+  // The child: only calls that are safe after fork, then exec.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != parent) _exit(127);
+  int devnull = open("/dev/null", O_RDWR);
+  dup2(devnull, 0);
+  if (quiet) {
+    dup2(devnull, 1);
+    dup2(devnull, 2);
+  }
+  if (!workdir.empty() && chdir(workdir.c_str()) != 0) _exit(127);
+  execvpe(args[0], args.data(), envp.data());
+  _exit(127);
+}
+
+}  // namespace
+
+bool HaveProgram(const std::string& name) {
+  int status = 0;
+  Run("command -v " + name, 5, &status);
+  return status == 0;
+}
+
+XvfbServer::XvfbServer() {
+  if (!HaveProgram("Xvfb")) return;
+  int fds[2];
+  if (pipe(fds) != 0) return;
+  fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+  // Xvfb picks a free display number and writes it to the pipe (inherited: not
+  // close-on-exec) once it accepts clients.
+  pid_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                "-nolisten", "tcp", "-noreset"},
+               "", {}, true);
+  close(fds[1]);
+  std::string number;
+  pollfd p{fds[0], POLLIN, 0};
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (pid_ > 0 && std::chrono::steady_clock::now() < deadline) {
+    if (poll(&p, 1, 200) <= 0) continue;
+    char buf[32];
+    ssize_t n = read(fds[0], buf, sizeof buf);
+    if (n <= 0) break;
+    number.append(buf, size_t(n));
+    if (number.find('\n') != std::string::npos) break;
+  }
+  close(fds[0]);
+  while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+  if (!number.empty()) display_ = ":" + number;
+}
+
+XvfbServer::~XvfbServer() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  for (int i = 0; i < 50; ++i) {
+    if (waitpid(pid_, nullptr, WNOHANG) == pid_) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+DisplayVariable::DisplayVariable(const std::string& display) {
+  if (const char* old = std::getenv("DISPLAY")) {
+    had_ = true;
+    old_ = old;
+  }
+  setenv("DISPLAY", display.c_str(), 1);
+}
+
+DisplayVariable::~DisplayVariable() {
+  if (had_)
+    setenv("DISPLAY", old_.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+}
+
+Child::Child(const std::vector<std::string>& argv, const std::string& workdir,
+             const std::vector<std::string>& env)
+    : pid_(Spawn(argv, workdir, env, false)) {}
+
+Child::~Child() {
+  if (pid_ <= 0 || ended_) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+int Child::Wait(int ms) {
+  if (pid_ <= 0) return -1;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (!ended_) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      ended_ = true;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return status_;
+}
+
+long Child::CpuMs() const {
+  std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t close = text.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(text.substr(close + 2));
+  std::string field;
+  long utime = 0, stime = 0;
+  // After the name: state is field 3; utime and stime are fields 14 and 15.
+  for (int i = 3; i <= 15 && fields >> field; ++i) {
+    if (i == 14) utime = std::stol(field);
+    if (i == 15) stime = std::stol(field);
+  }
+  return (utime + stime) * 1000 / sysconf(_SC_CLK_TCK);
+}
+
+std::string Run(const std::string& command, int seconds, int* status) {
+  std::string full = "timeout -k 2 " + std::to_string(seconds) + " sh -c '" + command + "' 2>/dev/null";
+  FILE* pipe = popen(full.c_str(), "r");
+  std::string out;
+  if (!pipe) {
+    if (status) *status = -1;
+    return out;
+  }
+  char buf[256];
+  while (size_t n = fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+  int rc = pclose(pipe);
+  if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+  return out;
+}
+
+}  // namespace xtest
