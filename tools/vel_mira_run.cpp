@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/headless/headless.h"
+#include "screen/graphics.h"
 #include "shell/program.h"
 #include "state/screen_vars.h"
 
@@ -66,17 +67,16 @@ bool ParseClock(const std::string& s, plat::DateTime* t) {
 }
 
 // The name of a colour in the text listings: its index in the program's 16-colour
-// palette (7 is the window background), or #rrggbb for any other colour.
+// palette (7 is the window background), or #rrggbb for any other colour. The palette
+// lookup must not move the program's CurrentColorIndex.
 std::string PaletteName(plat::Color c) {
-  static const plat::Color kPalette[16] = {
-      plat::Rgb(0, 0, 0),       plat::Rgb(0, 0, 127),   plat::Rgb(0, 127, 0),   plat::Rgb(0, 127, 127),
-      plat::Rgb(127, 0, 0),     plat::Rgb(127, 0, 127), plat::Rgb(127, 64, 64), 0,
-      plat::Rgb(128, 128, 128), plat::Rgb(0, 0, 255),   plat::Rgb(0, 255, 0),   plat::Rgb(0, 255, 255),
-      plat::Rgb(255, 0, 0),     plat::Rgb(255, 0, 255), plat::Rgb(255, 255, 0), plat::Rgb(255, 255, 255)};
   if (c == BackgroundColor) return "7";
-  for (int i = 0; i < 16; ++i)
-    if (i != 7 && kPalette[i] == c) return std::to_string(i);
-  return "";
+  word saved = CurrentColorIndex;
+  std::string name;
+  for (int i = 0; i < 16 && name.empty(); ++i)
+    if (i != 7 && PaletteColor(i) == c) name = std::to_string(i);
+  CurrentColorIndex = saved;
+  return name;
 }
 
 std::string g_outDir, g_workDir;

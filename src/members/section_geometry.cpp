@@ -124,11 +124,12 @@ void CalcProjectedDrawScale(byte n, byte mode, double& scale, double angle) {
   scale = 100.0 / std::max(h / f2, w / f1);
 }
 
+// The drawing is k * scale pixels per cm; the centroid lies E, E2, Yc from the edges.
 void CalcCentroidOffsets(byte n, int& dx, int& dy, double scale) {
   dx = 0;
   dy = 0;
   double s = 50 * scale;
-  double k = SecDrawScale[n];
+  double k = SecDrawScale[n] * scale;
   double H = SecH[1], Bf = SecBf[1];
   double heightShare = H > Bf ? 1.0 : H / Bf;
   switch (ElementSectionTypes[1]) {

@@ -4,6 +4,8 @@
 #pragma once
 #include "state/types.h"
 
+// The section of slot n with the properties of element II for slot 2, of element I for
+// slot 1 and the copy slots.
 void GetSectionRecord(byte n, byte& typeCode, double& D, double& H, double& B, double& Bf, double& Bf2,
                       double& Tf, double& Tf2, double& Tw, double& T, double& R, double& E, double& E2,
                       double& Yc, double& FlangeSlope, double& TeeCol7, byte& rolled);

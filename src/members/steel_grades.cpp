@@ -229,6 +229,7 @@ bool AssignSteelGrade(byte n) {
   }
 
   if (byHand && !InputStrengthsByHand(n, grade, t, thicknessReason, name, fd, re, rm)) {
+    ClearArea(6, 350, 400, 460);  // the abandoned form does not stay on the screen
     if (n <= 2) SteelMissing[n] = 1;
     InputStatus = 0;
     return false;
@@ -265,7 +266,9 @@ void ShowDesignStrength(byte n) {
 void UpdateElement2Strength() {
   SecTmax[2] = WebPlateThickness;
   const bool hasGrade = !SteelGradeName[2].empty();
-  if (hasGrade && SecTmaxUsed[2] > 0 && SecTmax[2] != SecTmaxUsed[2]) AssignSteelGrade(2);
+  // Settled strengths are re-assessed for a new thickness, also those settled before any
+  // plate thickness was given.
+  if (hasGrade && SteelGradeUsed[2] != 0 && SecTmax[2] != SecTmaxUsed[2]) AssignSteelGrade(2);
   if (hasGrade) ShowDesignStrength(2);
   SecTmaxUsed[2] = SecTmax[2];
 }

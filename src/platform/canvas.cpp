@@ -22,7 +22,8 @@ struct Canvas::Impl {
   int penX = 0, penY = 0;
   TextModel texts;
   uint64_t changes = 0;
-  Rect changed;  // empty: nothing since the last look
+  std::vector<Rect> changed;  // since the last look; never overlapping, at most kMaxChanged
+  static constexpr size_t kMaxChanged = 8;
 
   uint32_t* Pixels() const {
     cairo_surface_flush(surface);
@@ -44,14 +45,45 @@ struct Canvas::Impl {
     ++changes;
     Rect r = Clip(area);
     if (r.Empty()) return;
-    if (changed.Empty()) {
-      changed = r;
-    } else {
-      changed.x1 = std::min(changed.x1, r.x1);
-      changed.y1 = std::min(changed.y1, r.y1);
-      changed.x2 = std::max(changed.x2, r.x2);
-      changed.y2 = std::max(changed.y2, r.y2);
+    // Rectangles that overlap or nearly touch the new one are merged into it.
+    for (size_t i = 0; i < changed.size();) {
+      if (Near(changed[i], r)) {
+        r = Union(r, changed[i]);
+        changed.erase(changed.begin() + i);
+        i = 0;
+      } else {
+        ++i;
+      }
     }
+    changed.push_back(r);
+    while (changed.size() > kMaxChanged) MergeClosestPair();
+  }
+  static Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+  }
+  static bool Near(const Rect& a, const Rect& b) {
+    constexpr int gap = 8;
+    return a.x1 <= b.x2 + gap && b.x1 <= a.x2 + gap && a.y1 <= b.y2 + gap && b.y1 <= a.y2 + gap;
+  }
+  static long Area(const Rect& a) { return long(a.x2 - a.x1) * (a.y2 - a.y1); }
+  // Merges the two rectangles whose union adds the least area, and what it then overlaps.
+  void MergeClosestPair() {
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < changed.size(); ++i)
+      for (size_t j = i + 1; j < changed.size(); ++j) {
+        long extra = Area(Union(changed[i], changed[j])) - Area(changed[i]) - Area(changed[j]);
+        if (best < 0 || extra < best) {
+          best = extra;
+          bi = i;
+          bj = j;
+        }
+      }
+    Rect u = Union(changed[bi], changed[bj]);
+    changed.erase(changed.begin() + bj);
+    changed.erase(changed.begin() + bi);
+    --changes;
+    Touch(u);
   }
   void MakeContext() {
     cr = cairo_create(surface);
@@ -96,6 +128,29 @@ bool SetBrushSource(cairo_t* cr, const Brush& b) {
   cairo_pattern_destroy(pat);
   cairo_surface_destroy(tile);
   return true;
+}
+
+// Sets the pixels of glyph g whose origin lies at (ox, oy) to ink.
+void BlitGlyph(const GlyphMask& g, int ox, int oy, Color ink, uint32_t* px, int stride, int width, int height) {
+  int left = ox + g.x0, top = oy + g.y0;
+  bool inside = left >= 0 && top >= 0 && left + g.w <= width && top + g.h <= height;
+  const uint32_t* bits = g.bits.data();
+  for (int y = 0; y < g.h; ++y) {
+    int py = top + y;
+    if (!inside && (py < 0 || py >= height)) {
+      bits += g.words;
+      continue;
+    }
+    uint32_t* row = px + py * stride;
+    for (int k = 0; k < g.words; ++k) {
+      uint32_t word = *bits++;
+      while (word) {
+        int pxx = left + 32 * k + __builtin_ctz(word);
+        word &= word - 1;
+        if (inside || (pxx >= 0 && pxx < width)) row[pxx] = ink;
+      }
+    }
+  }
 }
 
 // The on/off lengths of a cosmetic pen style, in pixels; empty for solid.
@@ -189,7 +244,7 @@ void Canvas::SetSize(int width, int height) {
   impl_->MakeContext();
   impl_->texts.Cover({width, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2});
   impl_->texts.Cover({INT32_MIN / 2, height, INT32_MAX / 2, INT32_MAX / 2});
-  impl_->changed = {};
+  impl_->changed.clear();
   impl_->Touch({0, 0, width, height});
 }
 
@@ -210,6 +265,18 @@ void Canvas::LineTo(int x, int y) {
   m.penY = y;
   int w = std::max(1, pen.width);
   m.Touch({std::min(x0, x) - w, std::min(y0, y) - w, std::max(x0, x) + w + 1, std::max(y0, y) + w + 1});
+  if (!m.vector && w > 1 && (x0 == x || y0 == y)) {
+    // A wide level or plumb line: its square of w pixels about every point, ends
+    // included (as the round end of a thin wide pen covers).
+    int h = w / 2;
+    Rect r = m.Clip({std::min(x0, x) - h, std::min(y0, y) - h, std::max(x0, x) + w - h, std::max(y0, y) + w - h});
+    if (r.Empty()) return;
+    uint32_t* px = m.Pixels();
+    int stride = m.StrideWords();
+    for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, pen.color);
+    m.Dirty(r);
+    return;
+  }
   if (m.vector || w > 1) {
     SetPenSource(m.cr, pen);
     cairo_move_to(m.cr, x0 + 0.5, y0 + 0.5);
@@ -412,7 +479,14 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
            int(std::ceil(*std::max_element(xs, xs + 4) - 1e-6)), int(std::ceil(*std::max_element(ys, ys + 4) - 1e-6))};
   }
   m.Touch(box);
-  if (opaque) {
+  if (opaque && !turned && !m.vector) {
+    Rect r = m.Clip({x, y, x + w, y + h});
+    if (!r.Empty()) {
+      uint32_t* px = m.Pixels();
+      int stride = m.StrideWords();
+      for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, brush.color);
+    }
+  } else if (opaque) {
     SetSource(m.cr, brush.color);
     cairo_save(m.cr);
     cairo_translate(m.cr, x, y);
@@ -444,10 +518,7 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
         const GlyphMask& g = turned ? MaskOf(sf, f.glyph[b]) : MaskOf(f, b);
         int ox = turned ? int(std::lround(x + u * c + f.ascent * sn)) : x + int(std::floor(u + 0.5));
         int oy = turned ? int(std::lround(y - u * sn + f.ascent * c)) : y + f.ascent;
-        for (const GlyphMask::Span& sp : g.spans) {
-          int py = oy + sp.y, x1 = std::max(0, ox + sp.x), x2 = std::min(m.width, ox + sp.x + sp.n);
-          if (py >= 0 && py < m.height && x1 < x2) std::fill(px + py * stride + x1, px + py * stride + x2, ink);
-        }
+        BlitGlyph(g, ox, oy, ink, px, stride, m.width, m.height);
       }
       u += f.advance[b];
     }
@@ -553,8 +624,15 @@ const TextModel& Canvas::Texts() const { return impl_->texts; }
 uint64_t Canvas::Changes() const { return impl_->changes; }
 
 Rect Canvas::TakeChangedRect() {
-  Rect r = impl_->changed;
-  impl_->changed = {};
+  Rect r;
+  for (const Rect& c : impl_->changed) r = r.Empty() ? c : Impl::Union(r, c);
+  impl_->changed.clear();
+  return r;
+}
+
+std::vector<Rect> Canvas::TakeChangedRects() {
+  std::vector<Rect> r;
+  r.swap(impl_->changed);
   return r;
 }
 

@@ -30,12 +30,11 @@ const ScaledFace& GetScaledFace(const Font& font, double dpi, bool vector);
 cairo_scaled_font_t* TurnedFont(const ScaledFace& face, double angle);
 
 // The pixels of one glyph as cairo draws it on the screen, for drawing text straight
-// into the pixels: runs of n pixels from (x, y), relative to the glyph origin.
+// into the pixels: w x h bits from (x0, y0) relative to the glyph origin, each row in
+// `words` 32-bit words, lowest bit leftmost.
 struct GlyphMask {
-  struct Span {
-    int x, y, n;
-  };
-  std::vector<Span> spans;
+  int x0 = 0, y0 = 0, w = 0, h = 0, words = 0;
+  std::vector<uint32_t> bits;
 };
 const GlyphMask& MaskOf(cairo_scaled_font_t* font, unsigned long glyph);
 // The mask of byte b of the unrotated face.

@@ -2,9 +2,7 @@
 // each is replaced by the real routine when its module arrives.
 #include "calculations/calculations.h"
 #include "connections/data_menus.h"
-#include "statics/small_statics.h"
 
-void SmallStatics(byte) {}
 void RunType1DataMenu() {}
 void RunType2DataMenu() {}
 void EndPlateDataMenu() {}

@@ -143,6 +143,19 @@ TEST(CalcCentroidOffsets, EqualAngleCentroidFromTheBoxCentre) {
   CalcCentroidOffsets(1, dx, dy, 1.0);
   EXPECT_EQ(dx, -22);
   EXPECT_EQ(dy, 22);
+  // Drawn smaller, the offsets shrink with the drawing.
+  CalcCentroidOffsets(1, dx, dy, 0.7);
+  EXPECT_EQ(dx, -15);
+  EXPECT_EQ(dy, 15);
+  // A channel 20 x 7.5 cm with e 2.01 cm: its centroid 1.74 cm left of the box centre.
+  ElementSectionTypes[1] = 5;
+  SecH[1] = 20;
+  SecBf[1] = 7.5;
+  SecE[1] = 2.01;
+  SecDrawScale[1] = 5;
+  CalcCentroidOffsets(1, dx, dy, 0.7);
+  EXPECT_EQ(dx, -6);
+  EXPECT_EQ(dy, 0);
   ElementSectionTypes[1] = 2;
   CalcCentroidOffsets(1, dx, dy, 1.0);
   EXPECT_EQ(dx, 0);

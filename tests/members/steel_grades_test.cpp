@@ -166,6 +166,17 @@ TEST_F(SteelGradeTest, GradeChosenBeforeThePlateIsReassessedForIt) {
   EXPECT_EQ(SteelFd[2], 205);
   EXPECT_EQ(SteelRe[2], 225);
   EXPECT_EQ(SecTmaxUsed[2], 2.0);
+
+  // Chosen while only flange plates were given (the web plate thickness 0).
+  Start("key Enter\n");
+  WebPlateThickness = 0;
+  UpdateElement2Strength();
+  SteelGradeName[2].clear();
+  ChooseSteelGrade(2);
+  ASSERT_EQ(SteelFd[2], 215);
+  WebPlateThickness = 2.0;
+  UpdateElement2Strength();
+  EXPECT_EQ(SteelFd[2], 205);
 }
 
 TEST_F(SteelGradeTest, ThirdPartTakesElementIIGradeAndShowsBesideIt) {

@@ -33,6 +33,9 @@ class ShellTest : public ::testing::Test {
     return out;
   }
 
+  static void Write(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
   static std::string Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -99,9 +102,6 @@ class ShellTest : public ::testing::Test {
     for (const std::string& l : plat::headless::Log())
       if (l.find(s) != std::string::npos) return true;
     return false;
-  }
-  static void Write(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
   }
   // "PREFIX 1\n" .. "PREFIX n\n".
   static std::string NumberedLines(const std::string& prefix, int n) {

@@ -1,2 +1,0 @@
-# Empty dependencies file for vel-mira-run.
-# This may be replaced when dependencies are built.

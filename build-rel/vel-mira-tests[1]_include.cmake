@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt/platform/build-rel/vel-mira-tests[1]_tests.cmake")
-  include("/work/wt/platform/build-rel/vel-mira-tests[1]_tests.cmake")
-else()
-  add_test(vel-mira-tests_NOT_BUILT vel-mira-tests_NOT_BUILT)
-endif()
