@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -369,6 +370,12 @@ class DesktopBackend : public Backend {
 }  // namespace sdl
 
 bool UseDesktopBackend(std::string* error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    *error = "no display: cannot open the window (DISPLAY is not set)";
+    return false;
+  }
   // A terminal's Ctrl+C ends the program as usual, the last window closing is only a
   // form's close (its question decides), and the screen saver keeps working.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -381,7 +388,14 @@ bool UseDesktopBackend(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("no display: cannot open the window (") + SDL_GetError() + "; is DISPLAY set?)";
+    *error = std::string("no display: cannot open the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to drivers that show nothing (offscreen, dummy): that is no display.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland") {
+    SDL_Quit();
+    *error = "no display: cannot open the window (no X11 or Wayland display could be opened)";
     return false;
   }
   SDL_StopTextInput();
