@@ -1,4 +1,9 @@
 // The main window with the emulated 640 x 480 screen, its key mapping and mouse.
+//
+//   TForm2               the window: fixed size, back buffer, keys, clicks, close question
+//   Form2, ScreenCanvas  the main window and the canvas every primitive draws on
+//   HideArrowIcons       the four status-line arrows back home and hidden
+//   ShowArrowIcon        one arrow shown at a left edge
 #pragma once
 #include "platform/window.h"
 
@@ -22,3 +27,12 @@ class TForm2 : public plat::Form {
 extern TForm2* Form2;
 // The canvas every primitive draws on: the main window's client area.
 plat::Canvas& ScreenCanvas();
+
+// The arrow icons Image1 to Image4 of the status line: 1 left, 2 up, 3 down, 4 right.
+// They lie above the canvas, so they never reach the back buffer or screen images.
+constexpr int kArrowIconTop = 463;
+constexpr int kArrowIconHomeLeft[5] = {0, 528, 552, 576, 600};
+// Moves all four icons back to their home lefts and hides them.
+void HideArrowIcons();
+// Shows icon i (1..4) with its left edge at x.
+void ShowArrowIcon(int i, int x);
