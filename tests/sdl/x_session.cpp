@@ -229,7 +229,8 @@ unsigned long XClient::FindWindow(const std::string& title, int ms) {
     if (XQueryTree(d, root, &root, &parent, &children, &count)) {
       for (unsigned int i = 0; i < count && !found; ++i) {
         XWindowAttributes a;
-        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && Title(children[i]) == title)
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+            (title.empty() ? !Title(children[i]).empty() : Title(children[i]) == title))
           found = children[i];
       }
       XFree(children);

@@ -69,8 +69,8 @@ class XClient {
   XClient& operator=(const XClient&) = delete;
   bool Connected() const { return display_ != nullptr; }
 
-  // The mapped top-level window whose title (UTF-8) is title, waiting up to ms; 0 when
-  // none appeared.
+  // The mapped top-level window whose title (UTF-8) is title (any title when empty),
+  // waiting up to ms; 0 when none appeared.
   unsigned long FindWindow(const std::string& title, int ms);
   // Waits up to ms until no mapped top-level window has that title.
   bool WaitGone(const std::string& title, int ms);

@@ -175,6 +175,40 @@ TEST_F(WindowSmokeTest, TheWindowShowsItsCanvasAndTakesKeysClicksExposeAndClose)
   EXPECT_TRUE(WaitEvent("close ok", mark, 0));
 }
 
+// The program itself: its first window (the about window, whose OK is pressed with
+// Enter, or the main window while the program has no about window), the main window
+// "VEL-MIRA" with its screen, the main bar moved with the arrows, and the close box
+// answered with OK. The screenshot is left in the test's folder.
+TEST_F(WindowSmokeTest, TheProgramStartsMovesItsBarAndEndsThroughTheCloseQuestion) {
+  xtest::Child program({VELMIRA_PROGRAM}, dir_, ProgramEnvironment(server_.Display()));
+  unsigned long first = x_->FindWindow("", 20000);
+  ASSERT_NE(first, 0u) << "no window appeared";
+  bool aboutWindow = x_->Title(first) != "VEL-MIRA";
+  if (aboutWindow) x_->Keys(first, "Return");
+  unsigned long main = x_->FindWindow("VEL-MIRA", 10000);
+  ASSERT_NE(main, 0u) << "the main window did not appear";
+  if (aboutWindow) {
+    // The work has started: the main screen is drawn and the arrows move the bar.
+    usleep(500000);
+    xtest::XClient::Picture before = x_->Capture(main);
+    EXPECT_GT(before.Colours(), 3u) << "the main screen is blank";
+    x_->Keys(main, "Right");
+    usleep(500000);
+    xtest::XClient::Picture after = x_->Capture(main);
+    EXPECT_NE(before.pixels, after.pixels) << "Right did not move the main bar";
+    x_->Keys(main, "Right Left");
+    std::string shotPath = fs::absolute("smoke_program.png");
+    EXPECT_TRUE(xtest::SavePicture(after, shotPath));
+    std::cout << "screenshot: " << shotPath << "\n";
+  }
+
+  x_->RequestClose(main);
+  unsigned long box = x_->FindWindow("Koniec programu", 10000);
+  ASSERT_NE(box, 0u) << "no close question";
+  x_->Keys(box, "Return");
+  EXPECT_EQ(program.Wait(20000), 0);
+}
+
 TEST(WindowNoDisplay, TheProgramSaysSoAndEnds) {
   for (const char* program : {VELMIRA_WINDOW_CHECK, VELMIRA_PROGRAM}) {
     int status = 0;
