@@ -293,6 +293,37 @@ void XClient::CoverAndUncover(int x, int y, int width, int height) {
   XSync(d, False);
 }
 
+std::string XClient::ReadClipboard(const std::string& target, int ms) {
+  Display* d = D(display_);
+  Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  Atom property = XInternAtom(d, "VELMIRA_TEST", False);
+  XConvertSelection(d, XInternAtom(d, "CLIPBOARD", False), XInternAtom(d, target.c_str(), False), property, w,
+                    CurrentTime);
+  XFlush(d);
+  std::string data;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    XEvent e;
+    if (!XCheckTypedWindowEvent(d, w, SelectionNotify, &e)) {
+      Pause(20);
+      continue;
+    }
+    if (e.xselection.property != None) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* bytes = nullptr;
+      XGetWindowProperty(d, w, property, 0, 1L << 24, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+      if (bytes && format == 8) data.assign(reinterpret_cast<char*>(bytes), count);
+      XFree(bytes);
+    }
+    break;
+  }
+  XDestroyWindow(d, w);
+  XSync(d, False);
+  return data;
+}
+
 size_t XClient::Picture::Colours() const { return std::set<uint32_t>(pixels.begin(), pixels.end()).size(); }
 
 XClient::Picture XClient::Capture(unsigned long window) {

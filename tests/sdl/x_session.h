@@ -87,6 +87,10 @@ class XClient {
   // window below must draw itself again.
   void CoverAndUncover(int x, int y, int width, int height);
 
+  // The CLIPBOARD selection converted to target (sent in one piece), waiting up to ms
+  // for its owner; empty when refused or not answered.
+  std::string ReadClipboard(const std::string& target, int ms);
+
   struct Picture {
     int width = 0, height = 0;
     std::vector<uint32_t> pixels;  // 0x00RRGGBB

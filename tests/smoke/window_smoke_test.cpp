@@ -150,6 +150,20 @@ TEST_F(WindowSmokeTest, TheWindowShowsItsCanvasAndTakesKeysClicksExposeAndClose)
   usleep(200000);
   EXPECT_EQ(x_->Capture(main).At(615, 455), 0xFF0000u) << "the picture after the expose";
 
+  // The screen on the clipboard as a PNG of the client area, answered while waiting.
+  mark = Events(0).size();
+  x_->Keys(main, "b c");
+  ASSERT_TRUE(WaitEvent("clipboard ok", mark));
+  std::string png = x_->ReadClipboard("image/png", 5000);
+  ASSERT_GT(png.size(), 24u) << "no image on the clipboard";
+  EXPECT_EQ(png.substr(1, 3), "PNG");
+  auto be32 = [&](size_t at) {
+    return (uint32_t(uint8_t(png[at])) << 24) | (uint32_t(uint8_t(png[at + 1])) << 16) |
+           (uint32_t(uint8_t(png[at + 2])) << 8) | uint32_t(uint8_t(png[at + 3]));
+  };
+  EXPECT_EQ(be32(16), 640u);
+  EXPECT_EQ(be32(20), 481u);
+
   // Waiting for a key sleeps in the event queue.
   long cpuBefore = program.CpuMs();
   usleep(3000000);

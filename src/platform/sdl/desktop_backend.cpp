@@ -221,11 +221,11 @@ class DesktopBackend : public Backend {
   bool PutImageOnClipboard(const Canvas& bitmap) override { return clipboard_.Offer(EncodePng(bitmap)); }
 
   // Sends the job to the destination chosen in the print dialog, or to the default
-  // one; the PDF file is removed afterwards. A failure is told in a message box.
+  // one (CUPS has its own copy once this returns; the printer removes the file). A
+  // failure is told in a message box.
   bool SubmitPrintJob(const std::string& pdfPath, const std::string& title) override {
     std::string error;
     bool ok = PrintPdfFile(pdfPath, title, chosen_.value_or(PrintDestination{}), &error);
-    std::remove(pdfPath.c_str());
     if (!ok) MessageBox(error, W("Drukowanie"), DialogButtons::Ok);
     return ok;
   }
