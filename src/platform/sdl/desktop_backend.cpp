@@ -32,6 +32,8 @@ constexpr const char* kFormKey = "velmira.form";
 // Without X11, while the clipboard is ours its connection is looked at this often
 // during a wait.
 constexpr int kClipboardPollMs = 10;
+// While nothing comes, SDL reads its connection at least this often.
+constexpr uint64_t kIdlePumpMs = 200;
 // The print dialog offers at most this many destinations.
 constexpr int kMaxPrintButtons = 8;
 
@@ -154,7 +156,7 @@ class DesktopBackend : public Backend {
   }
 
   void ProcessMessages() override {
-    SDL_PumpEvents();
+    Pump();
     HandlePending();
   }
 
@@ -166,7 +168,10 @@ class DesktopBackend : public Backend {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
       // Handled below at once.
     } else if (wait_.Attached()) {
-      if (wait_.Wait(ms, clipboard_.ConnectionFd())) SDL_PumpEvents();
+      // SDL is also let look at its connection now and then when nothing came, for
+      // what it keeps pending by time (a focus change).
+      bool readable = wait_.Wait(ms, clipboard_.ConnectionFd());
+      if (readable || SDL_GetTicks64() - lastPumpMs_ >= kIdlePumpMs) Pump();
     } else {
       WaitInSdlQueue(ms);
     }
@@ -240,6 +245,11 @@ class DesktopBackend : public Backend {
   SDL_Window* ParentWindow() {
     SdlWindow* w = focused_ ? WindowOf(*focused_) : nullptr;
     return w && (SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN) ? w->window : nullptr;
+  }
+
+  void Pump() {
+    SDL_PumpEvents();
+    lastPumpMs_ = SDL_GetTicks64();
   }
 
   void WaitInSdlQueue(int ms) {
@@ -321,7 +331,7 @@ class DesktopBackend : public Backend {
         HandleWindowEvent(e.window);
         break;
       case SDL_QUIT:
-        if (Form* form = focused_ ? focused_ : MainForm()) form->Close();
+        if (Form* form = focused_ && focused_->Visible() ? focused_ : MainForm()) form->Close();
         break;
       default:
         break;
@@ -335,11 +345,10 @@ class DesktopBackend : public Backend {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
+        // The form paints (from its back buffer); the window is presented once the
+        // pending events are handled.
         form->OnPaint();
-        if (SdlWindow* w = WindowOf(*form)) {
-          w->stale = true;
-          PresentWindow(*form, *w);
-        }
+        if (SdlWindow* w = WindowOf(*form)) w->stale = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = form;
@@ -360,6 +369,7 @@ class DesktopBackend : public Backend {
   }
 
   Form* focused_ = nullptr;
+  uint64_t lastPumpMs_ = 0;
   std::optional<PrintDestination> chosen_;
   X11Clipboard clipboard_;
   X11Wait wait_;
