@@ -2,13 +2,15 @@
 // the real window. An about form with an OK button opens a main form with a menu-like
 // bar; every event the forms receive is appended to events.txt in the working
 // directory ("key CODE [shift] [ctrl] [alt]", "mouse BUTTON X Y", "button ID",
-// "paint", "close ok" / "close cancel"), and each key is also written on the screen.
+// "paint", "close ok" / "close cancel", "clipboard ok" / "clipboard failed"), and
+// each key is also written on the screen; B beeps, C copies the screen to the clipboard.
 // The main form waits for keys as the program does: 10 ms at a time in the event queue.
 #include <cstdio>
 #include <fstream>
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/clipboard.h"
 #include "platform/dialogs.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
@@ -43,6 +45,7 @@ class MainForm : public plat::Form {
     c.font.color = 0;
     c.TextOut(8, 24 + 14 * (row_++ % 28), line + "        ");
     if (key == 'B') plat::Beep();
+    if (key == 'C') Note(plat::CopyBitmapToClipboard(c) ? "clipboard ok" : "clipboard failed");
   }
   void OnMouseDown(int button, int x, int y) override {
     Note("mouse " + std::to_string(button) + " " + std::to_string(x) + " " + std::to_string(y));

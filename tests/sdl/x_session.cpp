@@ -13,7 +13,16 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <thread>
+
+#include "platform/canvas.h"
+#include "platform/image_files.h"
+
+// Last: Xlib's macros would spoil the headers above.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 extern char** environ;
 
@@ -174,6 +183,171 @@ std::string Run(const std::string& command, int seconds, int* status) {
   if (status) *status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
   while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
   return out;
+}
+
+namespace {
+Display* D(void* p) { return static_cast<Display*>(p); }
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+}  // namespace
+
+XClient::XClient(const std::string& display) : name_(display), display_(XOpenDisplay(display.c_str())) {}
+
+XClient::~XClient() {
+  if (display_) XCloseDisplay(D(display_));
+}
+
+std::string XClient::Title(unsigned long window) {
+  Display* d = D(display_);
+  Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(d, window, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False, utf8, &type,
+                         &format, &count, &after, &data) == Success &&
+      data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+    return title;
+  }
+  char* name = nullptr;
+  if (XFetchName(d, window, &name) && name) {
+    title = name;
+    XFree(name);
+  }
+  return title;
+}
+
+unsigned long XClient::FindWindow(const std::string& title, int ms) {
+  Display* d = D(display_);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  for (;;) {
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    unsigned long found = 0;
+    if (XQueryTree(d, root, &root, &parent, &children, &count)) {
+      for (unsigned int i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable &&
+            (title.empty() ? !Title(children[i]).empty() : Title(children[i]) == title))
+          found = children[i];
+      }
+      XFree(children);
+    }
+    if (found || std::chrono::steady_clock::now() >= deadline) return found;
+    Pause(50);
+  }
+}
+
+bool XClient::WaitGone(const std::string& title, int ms) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (FindWindow(title, 0)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    Pause(50);
+  }
+  return true;
+}
+
+void XClient::Focus(unsigned long window) {
+  XSetInputFocus(D(display_), window, RevertToParent, CurrentTime);
+  XSync(D(display_), False);
+  Pause(100);
+}
+
+void XClient::Keys(unsigned long window, const std::string& keys) {
+  Focus(window);
+  Run("DISPLAY=" + name_ + " xdotool key --delay 40 " + keys, 30);
+}
+
+void XClient::Click(unsigned long window, int x, int y, int button) {
+  Run("DISPLAY=" + name_ + " xdotool mousemove --window " + std::to_string(window) + " " + std::to_string(x) + " " +
+          std::to_string(y) + " click " + std::to_string(button),
+      10);
+}
+
+void XClient::RequestClose(unsigned long window) {
+  Display* d = D(display_);
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = window;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = long(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, window, False, NoEventMask, &e);
+  XSync(d, False);
+}
+
+void XClient::CoverAndUncover(int x, int y, int width, int height) {
+  Display* d = D(display_);
+  XSetWindowAttributes a{};
+  a.override_redirect = True;
+  a.background_pixel = 0x00FF00;
+  Window cover = XCreateWindow(d, DefaultRootWindow(d), x, y, unsigned(width), unsigned(height), 0, CopyFromParent,
+                               InputOutput, CopyFromParent, CWOverrideRedirect | CWBackPixel, &a);
+  XMapRaised(d, cover);
+  XSync(d, False);
+  Pause(300);
+  XDestroyWindow(d, cover);
+  XSync(d, False);
+}
+
+std::string XClient::ReadClipboard(const std::string& target, int ms) {
+  Display* d = D(display_);
+  Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  Atom property = XInternAtom(d, "VELMIRA_TEST", False);
+  XConvertSelection(d, XInternAtom(d, "CLIPBOARD", False), XInternAtom(d, target.c_str(), False), property, w,
+                    CurrentTime);
+  XFlush(d);
+  std::string data;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < deadline) {
+    XEvent e;
+    if (!XCheckTypedWindowEvent(d, w, SelectionNotify, &e)) {
+      Pause(20);
+      continue;
+    }
+    if (e.xselection.property != None) {
+      Atom type = None;
+      int format = 0;
+      unsigned long count = 0, after = 0;
+      unsigned char* bytes = nullptr;
+      XGetWindowProperty(d, w, property, 0, 1L << 24, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+      if (bytes && format == 8) data.assign(reinterpret_cast<char*>(bytes), count);
+      XFree(bytes);
+    }
+    break;
+  }
+  XDestroyWindow(d, w);
+  XSync(d, False);
+  return data;
+}
+
+size_t XClient::Picture::Colours() const { return std::set<uint32_t>(pixels.begin(), pixels.end()).size(); }
+
+XClient::Picture XClient::Capture(unsigned long window) {
+  Display* d = D(display_);
+  Picture p;
+  XWindowAttributes a;
+  if (!XGetWindowAttributes(d, window, &a)) return p;
+  XImage* image = XGetImage(d, window, 0, 0, unsigned(a.width), unsigned(a.height), AllPlanes, ZPixmap);
+  if (!image) return p;
+  p.width = a.width;
+  p.height = a.height;
+  p.pixels.resize(size_t(p.width) * p.height);
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x) p.pixels[size_t(y) * p.width + x] = uint32_t(XGetPixel(image, x, y)) & 0xFFFFFF;
+  XDestroyImage(image);
+  return p;
+}
+
+bool SavePicture(const XClient::Picture& picture, const std::string& path) {
+  if (picture.width == 0) return false;
+  plat::Canvas canvas(picture.width, picture.height);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) canvas.SetPixel(x, y, picture.At(x, y));
+  return plat::SavePng(canvas, path);
 }
 
 }  // namespace xtest

@@ -19,6 +19,20 @@ std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int y
   return "";
 }
 
+// The section library read from the program directory that vel-mira.bat names, as the
+// run command sets it up.
+TEST(DataMenuScenario, TheLibraryComesFromTheProgramDirectoryOfTheBatchFile) {
+  if (std::string(VELMIRA_SOURCE_DIR).find(' ') != std::string::npos)
+    GTEST_SKIP() << "a blank in the source folder's path would end the batch file's word";
+  ScenarioOptions options;
+  options.copyLibrary = false;
+  options.files = {{"vel-mira.bat", std::string("rem\r\n") + VELMIRA_SOURCE_DIR + "/data/\r\n"}};
+  ScenarioResult r = RunScenario(std::string(kRolledI) + "snap stored\nkey Esc\nkey W\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.Messages(), std::vector<std::string>{});
+  EXPECT_EQ(RunAt(r, "stored", 470, 59), "1,I160");
+}
+
 TEST(DataMenuScenario, ConnectionTypeNeedsTheSteelOfElementI) {
   ScenarioResult r = RunScenario(std::string(kRolledI) + "key R\nsnap refused\nkey Space\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ constexpr const char* kFormKey = "velmira.form";
 // Without X11, while the clipboard is ours its connection is looked at this often
 // during a wait.
 constexpr int kClipboardPollMs = 10;
+// While nothing comes, SDL reads its connection at least this often.
+constexpr uint64_t kIdlePumpMs = 200;
 // The print dialog offers at most this many destinations.
 constexpr int kMaxPrintButtons = 8;
 
@@ -153,7 +156,7 @@ class DesktopBackend : public Backend {
   }
 
   void ProcessMessages() override {
-    SDL_PumpEvents();
+    Pump();
     HandlePending();
   }
 
@@ -165,7 +168,10 @@ class DesktopBackend : public Backend {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
       // Handled below at once.
     } else if (wait_.Attached()) {
-      if (wait_.Wait(ms, clipboard_.ConnectionFd())) SDL_PumpEvents();
+      // SDL is also let look at its connection now and then when nothing came, for
+      // what it keeps pending by time (a focus change).
+      bool readable = wait_.Wait(ms, clipboard_.ConnectionFd());
+      if (readable || SDL_GetTicks64() - lastPumpMs_ >= kIdlePumpMs) Pump();
     } else {
       WaitInSdlQueue(ms);
     }
@@ -220,11 +226,11 @@ class DesktopBackend : public Backend {
   bool PutImageOnClipboard(const Canvas& bitmap) override { return clipboard_.Offer(EncodePng(bitmap)); }
 
   // Sends the job to the destination chosen in the print dialog, or to the default
-  // one; the PDF file is removed afterwards. A failure is told in a message box.
+  // one (CUPS has its own copy once this returns; the printer removes the file). A
+  // failure is told in a message box.
   bool SubmitPrintJob(const std::string& pdfPath, const std::string& title) override {
     std::string error;
     bool ok = PrintPdfFile(pdfPath, title, chosen_.value_or(PrintDestination{}), &error);
-    std::remove(pdfPath.c_str());
     if (!ok) MessageBox(error, W("Drukowanie"), DialogButtons::Ok);
     return ok;
   }
@@ -239,6 +245,11 @@ class DesktopBackend : public Backend {
   SDL_Window* ParentWindow() {
     SdlWindow* w = focused_ ? WindowOf(*focused_) : nullptr;
     return w && (SDL_GetWindowFlags(w->window) & SDL_WINDOW_SHOWN) ? w->window : nullptr;
+  }
+
+  void Pump() {
+    SDL_PumpEvents();
+    lastPumpMs_ = SDL_GetTicks64();
   }
 
   void WaitInSdlQueue(int ms) {
@@ -320,7 +331,7 @@ class DesktopBackend : public Backend {
         HandleWindowEvent(e.window);
         break;
       case SDL_QUIT:
-        if (Form* form = focused_ ? focused_ : MainForm()) form->Close();
+        if (Form* form = focused_ && focused_->Visible() ? focused_ : MainForm()) form->Close();
         break;
       default:
         break;
@@ -334,11 +345,10 @@ class DesktopBackend : public Backend {
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_RESTORED:
+        // The form paints (from its back buffer); the window is presented once the
+        // pending events are handled.
         form->OnPaint();
-        if (SdlWindow* w = WindowOf(*form)) {
-          w->stale = true;
-          PresentWindow(*form, *w);
-        }
+        if (SdlWindow* w = WindowOf(*form)) w->stale = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused_ = form;
@@ -359,6 +369,7 @@ class DesktopBackend : public Backend {
   }
 
   Form* focused_ = nullptr;
+  uint64_t lastPumpMs_ = 0;
   std::optional<PrintDestination> chosen_;
   X11Clipboard clipboard_;
   X11Wait wait_;
@@ -369,6 +380,12 @@ class DesktopBackend : public Backend {
 }  // namespace sdl
 
 bool UseDesktopBackend(std::string* error) {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if ((!x11 || !*x11) && (!wayland || !*wayland)) {
+    *error = "no display: cannot open the window (DISPLAY is not set)";
+    return false;
+  }
   // A terminal's Ctrl+C ends the program as usual, the last window closing is only a
   // form's close (its question decides), and the screen saver keeps working.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -381,7 +398,14 @@ bool UseDesktopBackend(std::string* error) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    *error = std::string("no display: cannot open the window (") + SDL_GetError() + "; is DISPLAY set?)";
+    *error = std::string("no display: cannot open the window (") + SDL_GetError() + ")";
+    return false;
+  }
+  // SDL falls back to drivers that show nothing (offscreen, dummy): that is no display.
+  std::string driver = SDL_GetCurrentVideoDriver();
+  if (driver != "x11" && driver != "wayland") {
+    SDL_Quit();
+    *error = "no display: cannot open the window (no X11 or Wayland display could be opened)";
     return false;
   }
   SDL_StopTextInput();

@@ -11,8 +11,9 @@ namespace plat::sdl {
 namespace {
 constexpr int kToneHz = 880;
 constexpr int kToneMs = 100;
-// How long the device stays open after a tone: the queued samples must have played.
-constexpr int kCloseDelayMs = 400;
+// How long the device stays open after a tone: the samples must have played, and the
+// beeps of fast typing should not each pay for opening it.
+constexpr int kCloseDelayMs = 3000;
 }  // namespace
 
 Tone::~Tone() {
