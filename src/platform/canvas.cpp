@@ -22,7 +22,8 @@ struct Canvas::Impl {
   int penX = 0, penY = 0;
   TextModel texts;
   uint64_t changes = 0;
-  Rect changed;  // empty: nothing since the last look
+  std::vector<Rect> changed;  // since the last look; never overlapping, at most kMaxChanged
+  static constexpr size_t kMaxChanged = 8;
 
   uint32_t* Pixels() const {
     cairo_surface_flush(surface);
@@ -44,14 +45,45 @@ struct Canvas::Impl {
     ++changes;
     Rect r = Clip(area);
     if (r.Empty()) return;
-    if (changed.Empty()) {
-      changed = r;
-    } else {
-      changed.x1 = std::min(changed.x1, r.x1);
-      changed.y1 = std::min(changed.y1, r.y1);
-      changed.x2 = std::max(changed.x2, r.x2);
-      changed.y2 = std::max(changed.y2, r.y2);
+    // Rectangles that overlap or nearly touch the new one are merged into it.
+    for (size_t i = 0; i < changed.size();) {
+      if (Near(changed[i], r)) {
+        r = Union(r, changed[i]);
+        changed.erase(changed.begin() + i);
+        i = 0;
+      } else {
+        ++i;
+      }
     }
+    changed.push_back(r);
+    while (changed.size() > kMaxChanged) MergeClosestPair();
+  }
+  static Rect Union(const Rect& a, const Rect& b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+  }
+  static bool Near(const Rect& a, const Rect& b) {
+    constexpr int gap = 8;
+    return a.x1 <= b.x2 + gap && b.x1 <= a.x2 + gap && a.y1 <= b.y2 + gap && b.y1 <= a.y2 + gap;
+  }
+  static long Area(const Rect& a) { return long(a.x2 - a.x1) * (a.y2 - a.y1); }
+  // Merges the two rectangles whose union adds the least area, and what it then overlaps.
+  void MergeClosestPair() {
+    size_t bi = 0, bj = 1;
+    long best = -1;
+    for (size_t i = 0; i < changed.size(); ++i)
+      for (size_t j = i + 1; j < changed.size(); ++j) {
+        long extra = Area(Union(changed[i], changed[j])) - Area(changed[i]) - Area(changed[j]);
+        if (best < 0 || extra < best) {
+          best = extra;
+          bi = i;
+          bj = j;
+        }
+      }
+    Rect u = Union(changed[bi], changed[bj]);
+    changed.erase(changed.begin() + bj);
+    changed.erase(changed.begin() + bi);
+    --changes;
+    Touch(u);
   }
   void MakeContext() {
     cr = cairo_create(surface);
@@ -96,6 +128,29 @@ bool SetBrushSource(cairo_t* cr, const Brush& b) {
   cairo_pattern_destroy(pat);
   cairo_surface_destroy(tile);
   return true;
+}
+
+// Sets the pixels of glyph g whose origin lies at (ox, oy) to ink.
+void BlitGlyph(const GlyphMask& g, int ox, int oy, Color ink, uint32_t* px, int stride, int width, int height) {
+  int left = ox + g.x0, top = oy + g.y0;
+  bool inside = left >= 0 && top >= 0 && left + g.w <= width && top + g.h <= height;
+  const uint32_t* bits = g.bits.data();
+  for (int y = 0; y < g.h; ++y) {
+    int py = top + y;
+    if (!inside && (py < 0 || py >= height)) {
+      bits += g.words;
+      continue;
+    }
+    uint32_t* row = px + py * stride;
+    for (int k = 0; k < g.words; ++k) {
+      uint32_t word = *bits++;
+      while (word) {
+        int pxx = left + 32 * k + __builtin_ctz(word);
+        word &= word - 1;
+        if (inside || (pxx >= 0 && pxx < width)) row[pxx] = ink;
+      }
+    }
+  }
 }
 
 // The on/off lengths of a cosmetic pen style, in pixels; empty for solid.
@@ -189,7 +244,7 @@ void Canvas::SetSize(int width, int height) {
   impl_->MakeContext();
   impl_->texts.Cover({width, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2});
   impl_->texts.Cover({INT32_MIN / 2, height, INT32_MAX / 2, INT32_MAX / 2});
-  impl_->changed = {};
+  impl_->changed.clear();
   impl_->Touch({0, 0, width, height});
 }
 
@@ -210,6 +265,18 @@ void Canvas::LineTo(int x, int y) {
   m.penY = y;
   int w = std::max(1, pen.width);
   m.Touch({std::min(x0, x) - w, std::min(y0, y) - w, std::max(x0, x) + w + 1, std::max(y0, y) + w + 1});
+  if (!m.vector && w > 1 && (x0 == x || y0 == y)) {
+    // A wide level or plumb line: its square of w pixels about every point, ends
+    // included (as the round end of a thin wide pen covers).
+    int h = w / 2;
+    Rect r = m.Clip({std::min(x0, x) - h, std::min(y0, y) - h, std::max(x0, x) + w - h, std::max(y0, y) + w - h});
+    if (r.Empty()) return;
+    uint32_t* px = m.Pixels();
+    int stride = m.StrideWords();
+    for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, pen.color);
+    m.Dirty(r);
+    return;
+  }
   if (m.vector || w > 1) {
     SetPenSource(m.cr, pen);
     cairo_move_to(m.cr, x0 + 0.5, y0 + 0.5);
@@ -292,7 +359,7 @@ void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
   if (SetBrushSource(m.cr, brush)) {
     // The inside is what lies within the outline: the text there is covered.
     double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0, rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
-    m.texts.CoverWhere({x1, y1, x2, y2}, [&](int x, int y) {
+    m.texts.CoverWhere({x1, y1, x2, y2}, [&](int x, int y, Color) {
       double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
       return u * u + v * v <= 1;
     });
@@ -321,7 +388,8 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
 }
 
 // Scan-line fill: every pixel connected to (x, y) (in the four directions) that is not
-// of the border colour, with the brush; the text whose cell centre was filled is gone.
+// of the border colour, with the brush.
+// It works on a map of the pixels, 1 open, 0 border, 2 filled, with no recursion.
 void Canvas::FloodFill(int x, int y, Color border) {
   Impl& m = *impl_;
   if (m.vector || x < 0 || y < 0 || x >= m.width || y >= m.height) return;
@@ -330,10 +398,13 @@ void Canvas::FloodFill(int x, int y, Color border) {
   border &= 0xFFFFFF;
   uint32_t* px = m.Pixels();
   const int stride = m.StrideWords(), w = m.width, h = m.height;
-  auto isBorder = [&](int xx, int yy) { return (px[yy * stride + xx] & 0xFFFFFF) == border; };
-  if (isBorder(x, y)) return;
-  std::vector<uint8_t> done(size_t(w) * h, 0);
-  auto open = [&](int xx, int yy) { return !done[size_t(yy) * w + xx] && !isBorder(xx, yy); };
+  if ((px[y * stride + x] & 0xFFFFFF) == border) return;
+  std::vector<uint8_t> state(size_t(w) * h);
+  for (int yy = 0; yy < h; ++yy) {
+    const uint32_t* row = px + yy * stride;
+    uint8_t* st = &state[size_t(yy) * w];
+    for (int xx = 0; xx < w; ++xx) st[xx] = (row[xx] & 0xFFFFFF) != border;
+  }
   const bool solid = brush.style == BrushStyle::Solid;
   const Color c = brush.color;
   Rect box{x, y, x + 1, y + 1};
@@ -341,35 +412,44 @@ void Canvas::FloodFill(int x, int y, Color border) {
   while (!seeds.empty()) {
     auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    if (!open(sx, sy)) continue;
+    uint8_t* st = &state[size_t(sy) * w];
+    if (st[sx] != 1) continue;
     int l = sx, r = sx;
-    while (l > 0 && open(l - 1, sy)) --l;
-    while (r < w - 1 && open(r + 1, sy)) ++r;
-    uint8_t* d = &done[size_t(sy) * w];
+    while (l > 0 && st[l - 1] == 1) --l;
+    while (r < w - 1 && st[r + 1] == 1) ++r;
+    std::memset(st + l, 2, size_t(r - l + 1));
     uint32_t* row = px + sy * stride;
-    for (int i = l; i <= r; ++i) {
-      d[i] = 1;
-      if (solid || HatchBit(brush.style, i, sy)) row[i] = c;
+    if (solid) {
+      std::fill(row + l, row + r + 1, c);
+    } else {
+      for (int i = l; i <= r; ++i)
+        if (HatchBit(brush.style, i, sy)) row[i] = c;
     }
     box.x1 = std::min(box.x1, l);
     box.x2 = std::max(box.x2, r + 1);
     box.y1 = std::min(box.y1, sy);
     box.y2 = std::max(box.y2, sy + 1);
+    // A seed at the start of every open run next to the span, above and below.
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= h) continue;
-      bool prev = false;
-      for (int i = l; i <= r; ++i) {
-        bool o = open(i, ny);
-        if (o && !prev) seeds.emplace_back(i, ny);
-        prev = o;
+      const uint8_t* ns = &state[size_t(ny) * w];
+      int i = l;
+      while (i <= r) {
+        const void* hit = std::memchr(ns + i, 1, size_t(r - i + 1));
+        if (!hit) break;
+        i = int(static_cast<const uint8_t*>(hit) - ns);
+        seeds.emplace_back(i, ny);
+        while (i <= r && ns[i] == 1) ++i;
       }
     }
   }
   --m.changes;
   m.Touch(box);
   m.Dirty(box);
-  m.texts.CoverWhere(box, [&](int cx, int cy) {
-    return cx >= 0 && cy >= 0 && cx < w && cy < h && done[size_t(cy) * w + cx];
+  // Text in the border colour stopped the fill and stays readable; other text is gone
+  // where the middle of its cell was filled.
+  m.texts.CoverWhere(box, [&](int cx, int cy, Color color) {
+    return (color & 0xFFFFFF) != border && cx >= 0 && cy >= 0 && cx < w && cy < h && state[size_t(cy) * w + cx] == 2;
   });
 }
 
@@ -399,7 +479,14 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
            int(std::ceil(*std::max_element(xs, xs + 4) - 1e-6)), int(std::ceil(*std::max_element(ys, ys + 4) - 1e-6))};
   }
   m.Touch(box);
-  if (opaque) {
+  if (opaque && !turned && !m.vector) {
+    Rect r = m.Clip({x, y, x + w, y + h});
+    if (!r.Empty()) {
+      uint32_t* px = m.Pixels();
+      int stride = m.StrideWords();
+      for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, brush.color);
+    }
+  } else if (opaque) {
     SetSource(m.cr, brush.color);
     cairo_save(m.cr);
     cairo_translate(m.cr, x, y);
@@ -408,19 +495,35 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
     cairo_fill(m.cr);
     cairo_restore(m.cr);
   }
-  std::vector<cairo_glyph_t> glyphs;
-  glyphs.reserve(s.size());
   double u = 0, c = std::cos(angle), sn = std::sin(angle);
-  for (unsigned char b : s) {
-    if (b >= 0x20) {
+  cairo_scaled_font_t* sf = TurnedFont(f, turned ? angle : 0);
+  if (m.vector) {
+    std::vector<cairo_glyph_t> glyphs;
+    glyphs.reserve(s.size());
+    for (unsigned char b : s) {
       // The origin of the glyph: along the turned baseline, ascent below the top.
-      glyphs.push_back({f.glyph[b], x + u * c + f.ascent * sn, y - u * sn + f.ascent * c});
+      if (b >= 0x20) glyphs.push_back({f.glyph[b], x + u * c + f.ascent * sn, y - u * sn + f.ascent * c});
+      u += f.advance[b];
     }
-    u += f.advance[b];
+    cairo_set_scaled_font(m.cr, sf);
+    SetSource(m.cr, font.color);
+    cairo_show_glyphs(m.cr, glyphs.data(), int(glyphs.size()));
+  } else {
+    // The glyphs as cairo draws them, set straight into the pixels.
+    uint32_t* px = m.Pixels();
+    const int stride = m.StrideWords();
+    const Color ink = font.color & 0xFFFFFF;
+    for (unsigned char b : s) {
+      if (b >= 0x20) {
+        const GlyphMask& g = turned ? MaskOf(sf, f.glyph[b]) : MaskOf(f, b);
+        int ox = turned ? int(std::lround(x + u * c + f.ascent * sn)) : x + int(std::floor(u + 0.5));
+        int oy = turned ? int(std::lround(y - u * sn + f.ascent * c)) : y + f.ascent;
+        BlitGlyph(g, ox, oy, ink, px, stride, m.width, m.height);
+      }
+      u += f.advance[b];
+    }
+    m.Dirty(m.Clip({box.x1 - 2, box.y1 - 2, box.x2 + 2, box.y2 + 2}));
   }
-  cairo_set_scaled_font(m.cr, TurnedFont(f, turned ? angle : 0));
-  SetSource(m.cr, font.color);
-  cairo_show_glyphs(m.cr, glyphs.data(), int(glyphs.size()));
   int cell = f.fixedPitch && !s.empty() ? int(std::lround(f.advance[static_cast<unsigned char>('M')])) : 0;
   if (!turned && cell > 0)
     m.texts.AddCells(x, y, cell, h, font.color, opaque, s);
@@ -521,8 +624,15 @@ const TextModel& Canvas::Texts() const { return impl_->texts; }
 uint64_t Canvas::Changes() const { return impl_->changes; }
 
 Rect Canvas::TakeChangedRect() {
-  Rect r = impl_->changed;
-  impl_->changed = {};
+  Rect r;
+  for (const Rect& c : impl_->changed) r = r.Empty() ? c : Impl::Union(r, c);
+  impl_->changed.clear();
+  return r;
+}
+
+std::vector<Rect> Canvas::TakeChangedRects() {
+  std::vector<Rect> r;
+  r.swap(impl_->changed);
   return r;
 }
 

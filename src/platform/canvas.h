@@ -12,7 +12,7 @@
 //   Pixel, SetPixel              single pixels
 //   CopyRect, StretchDraw        copy between canvases
 //   Texts                        what text is where (for tests and snapshots)
-//   Changes, TakeChangedRect     what was drawn since the last look
+//   Changes, TakeChangedRect(s)  what was drawn since the last look
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -98,25 +98,35 @@ class TextModel {
   void AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s);
   // A fill over r: the cells whose centre lies inside r are gone.
   void Cover(const Rect& r);
-  // The cells whose centre lies inside r and for which covered(centreX, centreY) holds are gone.
-  void CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered);
+  // The cells whose centre lies inside r and for which covered(centreX, centreY,
+  // colour) holds are gone.
+  void CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered);
   // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();
 
  private:
+  // One character cell, or a whole run (run >= 0: its text in runTexts_).
   struct Cell {
     int x, w, h;
     Color color;
-    bool blank;     // a blank of fixed-pitch text: keeps a run together, shows nothing
-    bool single;    // a run that is not split into cells
+    int run;
+    char ch;
+    bool blank;  // a blank of fixed-pitch text: keeps a run together, shows nothing
     bool vertical;
-    std::string text;
   };
-  void Put(int y, Cell cell, bool weak);
+  void AppendText(const Cell& c, std::string& s) const;
+  void Put(int y, const Cell& cell, bool weak);
+  // Puts the cells (side by side, sorted) into row y, replacing those at their places.
+  void PutAll(int y, const std::vector<Cell>& cells);
+  void Forget(const Cell& c);
+  int KeepRunText(const std::string& s);
+  void CompactRunTexts();
   // Rows by the top of their cells; each row sorted by x.
   std::map<int, std::vector<Cell>> rows_;
   int maxW_ = 0, maxH_ = 0;
+  std::vector<std::string> runTexts_;
+  int liveRuns_ = 0;
 };
 
 class Canvas {
@@ -168,8 +178,11 @@ class Canvas {
 
   // A counter that grows with every drawing operation.
   uint64_t Changes() const;
-  // The bounding box of everything drawn since the last call, then forgets it.
+  // The bounding box of everything drawn since the last look, then forgets it.
   Rect TakeChangedRect();
+  // The same as a few rectangles that do not overlap (at most 8): drawing in distant
+  // places, such as a menu and the status line, gives one rectangle each.
+  std::vector<Rect> TakeChangedRects();
 
   // Raw 32-bit pixels (0x??RRGGBB: the top byte is undefined), row by row; for the
   // backends and file writers. Whoever writes into them calls MarkChanged afterwards.

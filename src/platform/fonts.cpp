@@ -15,6 +15,9 @@
 #include <string>
 #include <tuple>
 #include <unistd.h>
+#include <zlib.h>
+
+#include <vector>
 
 #include "platform/text_encoding.h"
 
@@ -23,6 +26,7 @@ namespace plat {
 namespace {
 
 struct OpenFace {
+  std::vector<unsigned char>* bytes = nullptr;  // the unpacked file of a packed face, kept
   FT_Face ft = nullptr;
   cairo_font_face_t* cairo = nullptr;
   bool bitmap = false;  // the fixed 8x13 strike: always 13 pixels
@@ -40,9 +44,27 @@ FT_Library Library() {
   return lib;
 }
 
+// Opens a face file; a packed one (.gz) is unpacked into memory first, as FreeType
+// would otherwise unpack it again from the start for every glyph it loads.
 bool OpenFile(const std::string& path, int index, OpenFace* out) {
   FT_Face face = nullptr;
-  if (FT_New_Face(Library(), path.c_str(), index, &face) != 0) return false;
+  if (path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0) {
+    gzFile gz = gzopen(path.c_str(), "rb");
+    if (!gz) return false;
+    auto* bytes = new std::vector<unsigned char>;
+    unsigned char buf[65536];
+    int n;
+    while ((n = gzread(gz, buf, sizeof buf)) > 0) bytes->insert(bytes->end(), buf, buf + n);
+    bool ok = n == 0;
+    gzclose(gz);
+    if (!ok || FT_New_Memory_Face(Library(), bytes->data(), FT_Long(bytes->size()), index, &face) != 0) {
+      delete bytes;
+      return false;
+    }
+    out->bytes = bytes;
+  } else if (FT_New_Face(Library(), path.c_str(), index, &face) != 0) {
+    return false;
+  }
   out->ft = face;
   out->cairo = cairo_ft_font_face_create_for_ft_face(face, 0);
   return true;
@@ -111,7 +133,7 @@ std::string FamilyFor(const std::string& name) {
 // The screen's Courier at 8 points: the bitmap face, or when it is missing a scalable
 // monospace face sized to the same 8-pixel cells (with a warning).
 const OpenFace& ScreenCourier(bool bold) {
-  static std::map<bool, OpenFace> faces;
+  static auto& faces = *new std::map<bool, OpenFace>;  // kept to the end, as the faces are
   auto it = faces.find(bold);
   if (it != faces.end()) return it->second;
   OpenFace f;
@@ -126,7 +148,7 @@ const OpenFace& ScreenCourier(bool bold) {
 }
 
 const OpenFace& FaceByName(const std::string& name, bool bold) {
-  static std::map<std::pair<std::string, bool>, OpenFace> faces;
+  static auto& faces = *new std::map<std::pair<std::string, bool>, OpenFace>;
   auto key = std::make_pair(name, bold);
   auto it = faces.find(key);
   if (it != faces.end()) return it->second;
@@ -198,7 +220,7 @@ struct Entry {
 };
 
 std::map<FaceKey, std::unique_ptr<Entry>>& Cache() {
-  static std::map<FaceKey, std::unique_ptr<Entry>> cache;
+  static auto& cache = *new std::map<FaceKey, std::unique_ptr<Entry>>;
   return cache;
 }
 
@@ -263,6 +285,42 @@ cairo_scaled_font_t* TurnedFont(const ScaledFace& face, double angle) {
     return sf;
   }
   return face.font;
+}
+
+const GlyphMask& MaskOf(cairo_scaled_font_t* font, unsigned long glyph) {
+  static auto& masks = *new std::map<std::pair<cairo_scaled_font_t*, unsigned long>, GlyphMask>;
+  auto key = std::make_pair(font, glyph);
+  auto it = masks.find(key);
+  if (it != masks.end()) return it->second;
+  GlyphMask m;
+  cairo_glyph_t g{glyph, 0, 0};
+  cairo_text_extents_t te;
+  cairo_scaled_font_glyph_extents(font, &g, 1, &te);
+  if (te.width > 0 && te.height > 0) {
+    int dx = int(std::floor(te.x_bearing)) - 1, dy = int(std::floor(te.y_bearing)) - 1;
+    int w = int(std::ceil(te.x_bearing + te.width)) + 1 - dx, h = int(std::ceil(te.y_bearing + te.height)) + 1 - dy;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_scaled_font(cr, font);
+    g.x = -dx;
+    g.y = -dy;
+    cairo_show_glyphs(cr, &g, 1);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* a = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    m.x0 = dx;
+    m.y0 = dy;
+    m.w = w;
+    m.h = h;
+    m.words = (w + 31) / 32;
+    m.bits.assign(size_t(m.words) * h, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (a[y * stride + x] >= 128) m.bits[size_t(y) * m.words + x / 32] |= 1u << (x % 32);
+    cairo_surface_destroy(s);
+  }
+  return masks.emplace(key, std::move(m)).first->second;
 }
 
 }  // namespace plat

@@ -5,6 +5,9 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/canvas.h"
 
 namespace plat {
@@ -15,6 +18,7 @@ struct ScaledFace {
   int ascent = 0, descent = 0;  // whole pixels
   unsigned long glyph[256] = {};
   double advance[256] = {};  // in pixels, for each Windows-1250 byte
+  mutable const struct GlyphMask* mask[256] = {};  // of the unrotated font, once drawn
 };
 
 // The face of font at the size it asks for, in pixels of a surface of dpi dots per
@@ -24,5 +28,19 @@ struct ScaledFace {
 const ScaledFace& GetScaledFace(const Font& font, double dpi, bool vector);
 // A cairo font of face turned by angle radians (counter-clockwise on the screen).
 cairo_scaled_font_t* TurnedFont(const ScaledFace& face, double angle);
+
+// The pixels of one glyph as cairo draws it on the screen, for drawing text straight
+// into the pixels: w x h bits from (x0, y0) relative to the glyph origin, each row in
+// `words` 32-bit words, lowest bit leftmost.
+struct GlyphMask {
+  int x0 = 0, y0 = 0, w = 0, h = 0, words = 0;
+  std::vector<uint32_t> bits;
+};
+const GlyphMask& MaskOf(cairo_scaled_font_t* font, unsigned long glyph);
+// The mask of byte b of the unrotated face.
+inline const GlyphMask& MaskOf(const ScaledFace& face, unsigned char b) {
+  if (!face.mask[b]) face.mask[b] = &MaskOf(face.font, face.glyph[b]);
+  return *face.mask[b];
+}
 
 }  // namespace plat

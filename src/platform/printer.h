@@ -21,6 +21,8 @@ class Printer {
   bool EndDoc();
   void Abort();
   bool Printing() const;
+  // The page being drawn; outside a job it measures text at the printer's resolution,
+  // and the pen, brush and font set on it carry into the next job.
   Canvas& GetCanvas();
 };
 

@@ -9,51 +9,115 @@ namespace plat {
 
 namespace {
 bool Inside(const Rect& r, int x, int y) { return x >= r.x1 && x < r.x2 && y >= r.y1 && y < r.y2; }
+auto ByX = [](const auto& c, int x) { return c.x < x; };
 }  // namespace
+
+void TextModel::AppendText(const Cell& c, std::string& s) const {
+  if (c.run >= 0)
+    s += runTexts_[c.run];
+  else
+    s += c.ch;
+}
+
+void TextModel::Forget(const Cell& c) {
+  if (c.run >= 0) --liveRuns_;
+}
+
+int TextModel::KeepRunText(const std::string& s) {
+  runTexts_.push_back(s);
+  ++liveRuns_;
+  return int(runTexts_.size()) - 1;
+}
+
+// The texts of runs are kept aside; when most of them are gone the store is compacted
+// (before an operation adds runs, so that no run is in flight).
+void TextModel::CompactRunTexts() {
+  if (runTexts_.size() >= 64 && runTexts_.size() > size_t(4 * liveRuns_)) {
+    std::vector<std::string> kept;
+    for (auto& [y, row] : rows_)
+      for (Cell& c : row)
+        if (c.run >= 0) {
+          kept.push_back(std::move(runTexts_[c.run]));
+          c.run = int(kept.size()) - 1;
+        }
+    runTexts_.swap(kept);
+  }
+}
 
 // Puts a cell into row y, replacing the cell at the same position; a weak cell (a
 // transparent blank) never replaces one.
-void TextModel::Put(int y, Cell cell, bool weak) {
+void TextModel::Put(int y, const Cell& cell, bool weak) {
   std::vector<Cell>& row = rows_[y];
-  auto it = std::lower_bound(row.begin(), row.end(), cell.x, [](const Cell& c, int x) { return c.x < x; });
+  auto it = std::lower_bound(row.begin(), row.end(), cell.x, ByX);
   maxW_ = std::max(maxW_, cell.w);
   maxH_ = std::max(maxH_, cell.h);
   if (it != row.end() && it->x == cell.x) {
-    if (!weak) *it = std::move(cell);
+    if (weak) {
+      Forget(cell);
+      return;
+    }
+    Forget(*it);
+    *it = cell;
     return;
   }
-  row.insert(it, std::move(cell));
+  row.insert(it, cell);
+}
+
+void TextModel::PutAll(int y, const std::vector<Cell>& cells) {
+  if (cells.empty()) return;
+  std::vector<Cell>& row = rows_[y];
+  auto at = std::lower_bound(row.begin(), row.end(), cells.front().x, ByX);
+  if (at != row.end() && at->x <= cells.back().x) {
+    for (const Cell& c : cells) Put(y, c, false);
+    return;
+  }
+  for (const Cell& c : cells) {
+    maxW_ = std::max(maxW_, c.w);
+    maxH_ = std::max(maxH_, c.h);
+  }
+  row.insert(at, cells.begin(), cells.end());
 }
 
 void TextModel::AddCells(int x, int y, int cellWidth, int height, Color color, bool opaque,
                          const std::string& s) {
   if (s.empty() || cellWidth <= 0) return;
   if (opaque) Cover({x, y, x + cellWidth * int(s.size()), y + height});
-  for (size_t i = 0; i < s.size(); ++i) {
-    bool blank = s[i] == ' ';
-    Put(y, Cell{x + int(i) * cellWidth, cellWidth, height, color, blank, false, false, std::string(1, s[i])},
-        blank && !opaque);
+  auto cell = [&](size_t i) { return Cell{x + int(i) * cellWidth, cellWidth, height, color, -1, s[i], s[i] == ' ', false}; };
+  std::vector<Cell>& row = rows_[y];
+  auto at = std::lower_bound(row.begin(), row.end(), x, ByX);
+  if (at == row.end() || at->x >= x + cellWidth * int(s.size())) {
+    // Nothing there yet: all at once.
+    size_t from = at - row.begin();
+    row.insert(at, s.size(), Cell{});
+    for (size_t i = 0; i < s.size(); ++i) row[from + i] = cell(i);
+    maxW_ = std::max(maxW_, cellWidth);
+    maxH_ = std::max(maxH_, height);
+    return;
   }
+  for (size_t i = 0; i < s.size(); ++i) Put(y, cell(i), s[i] == ' ' && !opaque);
 }
 
 void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s) {
   if (opaque) Cover(box);
   if (s.find_first_not_of(' ') == std::string::npos) return;
-  Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, false, true, vertical, s}, false);
+  CompactRunTexts();
+  Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, KeepRunText(s), s[0], false, vertical}, false);
 }
 
-void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int)>& covered) {
+void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered) {
   if (r.Empty() || rows_.empty()) return;
   // A cell's centre lies at most maxH_ below its row's top and maxW_ right of its left.
   auto it = rows_.lower_bound(r.y1 - maxH_);
   while (it != rows_.end() && it->first < r.y2) {
     std::vector<Cell>& row = it->second;
     int y = it->first;
-    auto from = std::lower_bound(row.begin(), row.end(), r.x1 - maxW_, [](const Cell& c, int x) { return c.x < x; });
-    auto to = std::lower_bound(from, row.end(), r.x2, [](const Cell& c, int x) { return c.x < x; });
+    auto from = std::lower_bound(row.begin(), row.end(), r.x1 - maxW_, ByX);
+    auto to = std::lower_bound(from, row.end(), r.x2, ByX);
     auto end = std::remove_if(from, to, [&](const Cell& c) {
       int cx = c.x + c.w / 2, cy = y + c.h / 2;
-      return Inside(r, cx, cy) && (!covered || covered(cx, cy));
+      bool gone = Inside(r, cx, cy) && (!covered || covered(cx, cy, c.color));
+      if (gone) Forget(c);
+      return gone;
     });
     row.erase(end, to);
     if (row.empty())
@@ -67,19 +131,33 @@ void TextModel::Cover(const Rect& r) { CoverWhere(r, nullptr); }
 
 void TextModel::CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy) {
   if (srcRect.Empty()) return;
-  std::vector<std::pair<int, Cell>> moved;
-  for (auto it = src.rows_.lower_bound(srcRect.y1 - src.maxH_); it != src.rows_.end() && it->first < srcRect.y2; ++it)
+  CompactRunTexts();
+  std::vector<std::pair<int, std::vector<Cell>>> moved;
+  std::vector<std::string> texts;  // of the runs, as src may be this model
+  for (auto it = src.rows_.lower_bound(srcRect.y1 - src.maxH_); it != src.rows_.end() && it->first < srcRect.y2; ++it) {
+    std::vector<Cell> cells;
     for (const Cell& c : it->second)
       if (Inside(srcRect, c.x + c.w / 2, it->first + c.h / 2)) {
-        Cell m = c;
-        m.x += dx;
-        moved.emplace_back(it->first + dy, std::move(m));
+        cells.push_back(c);
+        cells.back().x += dx;
+        if (c.run >= 0) {
+          texts.push_back(src.runTexts_[c.run]);
+          cells.back().run = int(texts.size()) - 1;
+        }
       }
-  for (auto& [y, c] : moved) Put(y, std::move(c), false);
+    if (!cells.empty()) moved.emplace_back(it->first + dy, std::move(cells));
+  }
+  for (auto& [y, cells] : moved) {
+    for (Cell& c : cells)
+      if (c.run >= 0) c.run = KeepRunText(texts[c.run]);
+    PutAll(y, cells);
+  }
 }
 
 void TextModel::Clear() {
   rows_.clear();
+  runTexts_.clear();
+  liveRuns_ = 0;
   maxW_ = maxH_ = 0;
 }
 
@@ -99,7 +177,8 @@ std::vector<TextRun> TextModel::Runs() const {
       open = false;
     };
     for (const Cell& c : row) {
-      bool joins = open && !c.single && c.x == end && c.h == height && (c.blank || !hasColor || c.color == run.color);
+      bool single = c.run >= 0;
+      bool joins = open && !single && c.x == end && c.h == height && (c.blank || !hasColor || c.color == run.color);
       if (!joins) {
         flush();
         if (c.blank) continue;  // blanks never start a run
@@ -111,9 +190,9 @@ std::vector<TextRun> TextModel::Runs() const {
         run.color = c.color;
         hasColor = true;
       }
-      run.text += c.text;
+      AppendText(c, run.text);
       end = c.x + c.w;
-      if (c.single) flush();
+      if (single) flush();
     }
     flush();
   }
@@ -127,7 +206,7 @@ std::string TextModel::RowText(int y) const {
   int end = INT_MIN;
   for (const Cell& c : it->second) {
     if (end != INT_MIN && c.x > end && c.w > 0) s.append((c.x - end) / c.w, ' ');
-    s += c.text;
+    AppendText(c, s);
     end = c.x + c.w;
   }
   size_t first = s.find_first_not_of(' ');
@@ -140,7 +219,7 @@ char TextModel::CharAt(int x, int y, Color* color) const {
     for (const Cell& c : it->second) {
       if (c.blank || x < c.x || x >= c.x + c.w || y >= it->first + c.h) continue;
       if (color) *color = c.color;
-      return c.text[0];
+      return c.ch;
     }
   }
   return 0;

@@ -46,8 +46,8 @@ bool WaitForKey() {
 // is 0 (the statics tool keeps its own copy); the counter grows in every case.
 void SaveScreenToBuffer() {
   if (ScreenSaveCount > 0) {
-    plat::Rect changed = ScreenCanvas().TakeChangedRect();
-    if (!changed.Empty()) ScreenBitmap->CopyRect(changed.x1, changed.y1, ScreenCanvas(), changed);
+    for (const plat::Rect& changed : ScreenCanvas().TakeChangedRects())
+      ScreenBitmap->CopyRect(changed.x1, changed.y1, ScreenCanvas(), changed);
   }
   ++ScreenSaveCount;
 }

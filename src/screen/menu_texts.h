@@ -1,9 +1,14 @@
 // Texts of the main bar, the data menu, the connection-type, variant and axis menus.
+// Each routine fills MenuItems, MenuHotMarks and MenuHotKeys of its own rows only.
 #pragma once
 #include "state/types.h"
 
 void SetMainMenuTexts();
 void SetDataMenuTexts();
+// The connection kinds offered for element I and the exit row after them; n receives
+// the number of kinds: 6 when element I is of section type 1 to 6 or 13, else 4.
 void SetConnectionTypeTexts(byte& n);
+// Writes row `kind` (1..6) of the connection-type menu: the kind's name.
+void SetConnectionKindRow(byte kind);
 void SetJointVariantTexts();
 void SetStaticsAxisMenuTexts();

@@ -3,12 +3,19 @@
 
 #include "platform/window.h"
 #include "screen/main_window.h"
+#include "shell/about_window.h"
 
-// Until the about window exists the main window is shown on its own.
+// The about window is created first and so is the application's main window: closing
+// it, which the end of the work does, ends the application.
 void StartProgram() {
-  static TForm2 form;
-  Form2 = &form;
-  form.Create();
-  form.Show();
-  plat::RunApplication(form);
+  plat::SetApplicationTitle("VEL-MIRA 4.0");
+  TForm1 about;
+  Form1 = &about;
+  about.Create();
+  TForm2 main;
+  Form2 = &main;
+  main.Create();
+  plat::RunApplication(about);
+  Form2 = nullptr;
+  Form1 = nullptr;
 }

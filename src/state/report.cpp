@@ -8,8 +8,11 @@ const std::string NoSectionMessage = W("BRAK OKREŚLONEGO PRZEKROJU ELEMENTU ");
 TDrawingRoutine DrawingHook = nullptr;
 std::string ProgramDir;
 byte CfgPolishLetters = 0;
-char PlSmallA, PlSmallC, PlSmallE, PlSmallL, PlSmallN, PlSmallO, PlSmallS, PlSmallZDot,
-    PlSmallZAcute, PlCapA, PlCapC, PlCapE, PlCapL, PlCapN, PlCapO, PlCapS, PlCapZDot, PlCapZAcute;
+// Plain letters until the configuration chooses: a file asking to keep the letters as
+// they are (line 5 holding 2) then keeps these.
+char PlSmallA = 'a', PlSmallC = 'c', PlSmallE = 'e', PlSmallL = 'l', PlSmallN = 'n', PlSmallO = 'o',
+     PlSmallS = 's', PlSmallZDot = 'z', PlSmallZAcute = 'z', PlCapA = 'A', PlCapC = 'C', PlCapE = 'E',
+     PlCapL = 'L', PlCapN = 'N', PlCapO = 'O', PlCapS = 'S', PlCapZDot = 'Z', PlCapZAcute = 'Z';
 
 TTextFile WalFile, ReportFile, ReportFile2, ResultsFile, KonfigFile;
 

@@ -21,3 +21,4 @@ byte SecDefined[3] = {}, SecRolled[3] = {};
 double SecDrawScale[3] = {};
 std::string SecName[3];
 double SecParts[3][13][9] = {};
+TWorkSection WorkSection = {};

@@ -16,5 +16,24 @@ extern byte SecChannelKind[3], SecBaseIKind[3], SecWalRow[3], SecPartCount[3];
 extern byte SecDefined[3], SecRolled[3];
 extern double SecDrawScale[3];
 extern std::string SecName[3];
-// Plate parts [element 1..2][part 1..12][value 1..8].
+// Plate parts [element 1..2][part 1..12][field 1..8], the fields named below.
 extern double SecParts[3][13][9];
+enum TSectionPartField { PartX1 = 1, PartY1, PartX2, PartY2, PartT, PartKind, PartLength, PartWebAxis };
+
+// The working copy in which one section choice assembles a section before it is stored
+// as element n: one slot's dimensions, one element's properties and part model, and the
+// state of the choice (list row, channel and base-I kinds, menu shift, library row).
+struct TWorkSection {
+  byte Type;
+  double D, H, B, Bf, Bf2, Tf, Tf2, Tw, T, R, Tmax;
+  double E, E2, Yc, FlangeSlope, TeeCol7, Hw, TwCheck, BGov, TGov, A, Av, Av2, Af, Af2;
+  double Jx, JxWeb, Jy, Jy2, Wx1, Wx2, Wy;
+  byte PartCount, Rolled;
+  std::string Name;
+  double Parts[13][9];  // [part 1..12][field 1..8], as SecParts
+  byte WalRow, ChannelKind, BaseIKind;
+  byte RibBaseKind;  // base of a stiffened I: 1..4 the I files, 5 a welded I
+  int16_t MenuShiftX, MenuShiftY;
+  double WalValues[14];  // [1..13]: column i-1 of the chosen library row
+};
+extern TWorkSection WorkSection;

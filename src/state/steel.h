@@ -6,3 +6,5 @@ extern byte SteelMissing[3];
 extern byte SteelGradeIndex[3];
 extern std::string SteelGradeName[3];
 extern double SteelFd[4], SteelRe[4], SteelRm[4];
+// Per part 1..3: the grade index the strengths were last settled for (0 none).
+extern byte SteelGradeUsed[4];

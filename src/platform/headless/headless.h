@@ -1,10 +1,13 @@
 // The headless backend: no window, a script of input items, a virtual clock, and files
 // for what a desktop would show or print.
 //
-//   Script / ParseScript       the key script (see the runner's usage)
+//   Item, ParseScript          the key script (see the runner's usage)
+//   KeyForName, KeyForChar     key names and typed characters as virtual-key codes
 //   UseHeadlessBackend         makes the platform run on a script
-//   Beeps, Log                 what happened
-//   SnapScreen                 the screen as PNG and as a text model listing
+//   SetScreenForm              the window that takes the keys and is snapped
+//   Beeps, Log, AddLog         what happened
+//   SnapScreen, TextListing    the screen as PNG and as a text model listing
+//   ItemsLeft, Stuck           how the script went
 #pragma once
 #include <functional>
 #include <string>

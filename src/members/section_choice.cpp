@@ -1,0 +1,333 @@
+// The section choice of element I or II: the section-type menu of each context, the
+// channel-kind and base-I sub-menus, and the passes that assemble and store a section.
+#include "members/section_choice.h"
+
+#include <iterator>
+
+#include "members/section_drawing.h"
+#include "members/section_library.h"
+#include "members/section_model.h"
+#include "members/stiffened_models.h"
+#include "members/welded_models.h"
+#include "platform/text_encoding.h"
+#include "screen/graphics.h"
+#include "screen/menu_engine.h"
+#include "state/menus.h"
+#include "state/sections.h"
+
+namespace {
+
+TWorkSection& W = WorkSection;
+
+const char* const kRolledItems[13] = {"",
+                                      "I Ip        *",
+                                      "IPE         *",
+                                      "HEB         *",
+                                      "HEA         *",
+                                      "[ [p        *",
+                                      "[E          *",
+                                      "1/2 I Ip    *",
+                                      "1/2IPE      *",
+                                      "1/2HEB      *",
+                                      "TEOWNIK WYS.*",
+                                      "KĄTOWNIK R.   *",
+                                      "KĄTOWNIK NIER.*"};
+
+const char* const kWeldedItems[19] = {
+    "",          "I BISYMETR.   $", "I SYMETR.     $", "RURA KOLISTA  $", "KRZYŻOWY      $",
+    "RURA PROSTOK. $", "TEOWNIK       $", "PRZ. SKRZYNK. $", "PRZ. Z [] WAL.$", "KRZYŻ.- I WAL.$",
+    "KRZYŻ.- I SPA.$", "BLACHA/PŁASKOW.", "I BISYM.+ŻG.  $", "I BISYM.+ŻGD. $", "I BISYM.+ŻD.  $",
+    "PŁASKOW.+Ż.   $", "I BIS.+ŻG. T  $", "I BIS.+ŻGD.T  $", "I BIS.+ŻD. T  $"};
+
+// The section-type menu of a context: title, items with their type codes, position.
+struct TTypeMenu {
+  std::string title;
+  byte count = 0;
+  std::string items[19];
+  byte types[19] = {};
+  word x = 20, y = 115;
+};
+
+void AddItem(TTypeMenu& m, const std::string& text, byte type) {
+  ++m.count;
+  m.items[m.count] = text;
+  m.types[m.count] = type;
+}
+
+void AddRolledItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kRolledItems[type]), type); }
+
+void AddRolledItems(TTypeMenu& m, int last) {
+  for (int i = 1; i <= last; ++i) AddRolledItem(m, byte(i));
+}
+
+void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kWeldedItems[type - 12]), type); }
+
+TTypeMenu TypeMenuOfContext(byte context) {
+  TTypeMenu m;
+  switch (context) {
+    case 1: case 2:
+      m.title = context == 1 ? "ELEMENT I: * - WALCOWANY" : "ELEMENT II:";
+      AddRolledItems(m, 12);
+      break;
+    case 3:
+      m.title = "ELEMENT II:";
+      AddRolledItems(m, 4);
+      AddWeldedItem(m, 13);
+      m.y = 145;
+      break;
+    case 4:
+      m.title = "ELEMENT II";
+      AddWeldedItem(m, 19);
+      AddWeldedItem(m, 20);
+      m.y = 145;
+      break;
+    case 5:
+      m.title = "ELEMENT I: $ - SPAWANY";
+      for (byte t = 13; t <= 30; ++t) AddWeldedItem(m, t);
+      break;
+    case 6:
+      m.title = "ELEMENT II";
+      AddRolledItems(m, 12);
+      for (byte t : {13, 18, 19, 20, 23}) AddWeldedItem(m, t);
+      m.y = 145;
+      break;
+    case 7:
+      m.title = "ELEMENT II";
+      for (byte t = 7; t <= 10; ++t) AddRolledItem(m, t);
+      AddWeldedItem(m, 18);
+      m.y = 135;
+      break;
+    case 8:
+      m.title = "ELEMENT II:";
+      AddRolledItems(m, 6);
+      AddWeldedItem(m, 13);
+      m.y = 145;
+      break;
+  }
+  return m;
+}
+
+void SetMenuShift(byte context) {
+  W.MenuShiftX = 0;
+  W.MenuShiftY = 100;
+  if (context == 4) {
+    W.MenuShiftX = 190;
+    W.MenuShiftY = 170;
+  } else if (context == 6 || context == 7) {
+    W.MenuShiftX = 190;
+    W.MenuShiftY = 70;
+  }
+}
+
+// Runs (or, drawOnly, redraws) the type menu; item receives the choice.
+void RunTypeMenu(const TTypeMenu& m, byte& item, bool drawOnly) {
+  MenuTitle = m.title;
+  for (int i = 1; i <= m.count; ++i) MenuItems[i] = m.items[i];
+  ChooseFromMenu(m.count, item, false, drawOnly, m.x, m.y, item);
+}
+
+// A sub-menu of rolled families (items of the rolled list, and the welded I when
+// withWeldedI); item receives the choice.
+void RunFamilyMenu(int first, int last, bool withWeldedI, word x, word y, byte& item) {
+  int n = 0;
+  for (int i = first; i <= last; ++i) MenuItems[++n] = plat::Utf8ToCp1250(kRolledItems[i]);
+  if (withWeldedI) MenuItems[++n] = "I BISYMETR. $";
+  ChooseFromMenu(byte(n), item, false, false, x, y, item);
+}
+
+void BuildRolledModel(byte type) {
+  if (type <= 6) CopyWalRowToFrame();
+  if (type <= 4)
+    BuildRolledIModel();
+  else if (type <= 6)
+    BuildChannelModel();
+  else if (type <= 10)
+    BuildRolledTeeModel();
+  else
+    BuildAngleModel();
+  CalcPartLengthsAndTmax();
+}
+
+// Element n as it was before the choice, put back when the choice stores nothing.
+struct TElementBackup {
+  byte type, channelKind, baseIKind, walRow, partCount, defined, rolled;
+  double D, H, B, Bf, Bf2, Tf, Tf2, Tw, T, R, Tmax, TmaxUsed;
+  double E, E2, Yc, FlangeSlope, TeeCol7, Hw, TwCheck, BGov, TGov, A, Av, Av2, Af, Af2;
+  double Jx, JxWeb, Jy, Jy2, Wx1, Wx2, Wy, DrawScale;
+  std::string name;
+  double parts[13][9];
+};
+
+template <typename T>
+void Keep(T& element, T& kept, bool take) {
+  if (take)
+    kept = element;
+  else
+    element = kept;
+}
+
+// Takes element n into the backup, or puts the backup back into element n.
+void KeepElement(byte n, TElementBackup& b, bool take) {
+  Keep(ElementSectionTypes[n], b.type, take);
+  Keep(SecChannelKind[n], b.channelKind, take);
+  Keep(SecBaseIKind[n], b.baseIKind, take);
+  Keep(SecWalRow[n], b.walRow, take);
+  Keep(SecPartCount[n], b.partCount, take);
+  Keep(SecDefined[n], b.defined, take);
+  Keep(SecRolled[n], b.rolled, take);
+  double* element[] = {&SecD[n],    &SecH[n],     &SecB[n],      &SecBf[n],     &SecBf2[n],
+                       &SecTf[n],   &SecTf2[n],   &SecTw[n],     &SecT[n],      &SecR[n],
+                       &SecTmax[n], &SecTmaxUsed[n], &SecE[n],   &SecE2[n],     &SecYc[n],
+                       &SecFlangeSlope[n], &SecTeeCol7[n], &SecHw[n], &SecTwCheck[n], &SecBGov[n],
+                       &SecTGov[n], &SecA[n],     &SecAv[n],     &SecAv2[n],    &SecAf[n],
+                       &SecAf2[n],  &SecJx[n],    &SecJxWeb[n],  &SecJy[n],     &SecJy2[n],
+                       &SecWx1[n],  &SecWx2[n],   &SecWy[n],     &SecDrawScale[n]};
+  double* kept[] = {&b.D,    &b.H,      &b.B,       &b.Bf,    &b.Bf2,  &b.Tf,      &b.Tf2,
+                    &b.Tw,   &b.T,      &b.R,       &b.Tmax,  &b.TmaxUsed, &b.E,   &b.E2,
+                    &b.Yc,   &b.FlangeSlope, &b.TeeCol7, &b.Hw, &b.TwCheck, &b.BGov, &b.TGov,
+                    &b.A,    &b.Av,     &b.Av2,     &b.Af,    &b.Af2,  &b.Jx,      &b.JxWeb,
+                    &b.Jy,   &b.Jy2,    &b.Wx1,     &b.Wx2,   &b.Wy,   &b.DrawScale};
+  static_assert(std::size(element) == std::size(kept));
+  for (size_t i = 0; i < std::size(element); ++i) Keep(*element[i], *kept[i], take);
+  Keep(SecName[n], b.name, take);
+  for (int i = 1; i <= 12; ++i)
+    for (int f = PartX1; f <= PartWebAxis; ++f) Keep(SecParts[n][i][f], b.parts[i][f], take);
+}
+
+// Steps 6 and 7 use the type menu again, drawn only, after Esc in a library list.
+void RedrawTypeMenu(const TTypeMenu& m, byte item) {
+  byte shown = item;
+  RunTypeMenu(m, shown, true);
+}
+
+}  // namespace
+
+void ChooseSection(byte n, byte context) {
+  TTypeMenu menu = TypeMenuOfContext(context);
+  W.Name.clear();
+  W.RibBaseKind = 1;
+  TElementBackup backup;
+  bool backupTaken = false;
+  byte type = 0;
+
+  for (;;) {  // one pass
+    InputStatus = 0;
+    LoadElementSection(n);
+    for (double& v : W.WalValues) v = 0;
+    SetMenuShift(context);
+    byte item = ElementSectionTypes[n];
+    if (context == 5) item = item > 12 ? byte(item - 12) : 1;
+    RunTypeMenu(menu, item, false);
+    if (InputStatus == 10) break;
+    type = menu.types[item];
+    W.Type = type;
+
+    if (type <= 12) {
+      PickRolledSection(type);
+      if (InputStatus == 10) continue;
+      if (InputStatus == 1) break;
+      BuildRolledModel(type);
+      break;
+    }
+    if (type == 20 || type == 21) {
+      bool back = false;
+      for (;;) {
+        if (type == 20)
+          RunFamilyMenu(5, 6, false, word(230 - W.MenuShiftX), word(360 - W.MenuShiftY), W.ChannelKind);
+        else
+          RunFamilyMenu(1, 4, false, 230, 260, W.BaseIKind);
+        if (InputStatus == 10) {
+          back = true;
+          break;
+        }
+        PickRolledSection(type == 20 ? byte(4 + W.ChannelKind) : W.BaseIKind);
+        if (InputStatus != 10) break;
+        if (context == 6) {
+          ClearArea(20, 270, 300, 350);
+          back = true;
+          break;
+        }
+        RedrawTypeMenu(menu, item);
+      }
+      if (back) continue;
+      if (InputStatus == 1) break;
+      CopyWalRowToFrame();
+      if (type == 20) {
+        BuildChannelModel();
+        BuildBoxSection();
+      } else {
+        BuildRolledIModel();
+        BuildCruciformOfISection();
+      }
+      break;
+    }
+    if (type >= 24 && type != 27) {
+      bool back = false;
+      for (;;) {
+        RunFamilyMenu(1, 4, true, 230, 260, W.RibBaseKind);
+        if (InputStatus == 10) {
+          back = true;
+          break;
+        }
+        PickBaseIForRibs();
+        if (InputStatus != 10) break;
+        RedrawTypeMenu(menu, item);
+      }
+      if (back) continue;
+      if (InputStatus == 1) break;
+      if (W.RibBaseKind <= 4) {
+        CopyWalRowToFrame();
+        BuildRolledIModel();
+        CalcPartLengthsAndTmax();
+      }
+      // The base is stored as element I to be drawn; the element as it was is kept.
+      KeepElement(1, backup, true);
+      backupTaken = true;
+      bool plateRibs = type <= 26;
+      double keptB = W.B;
+      W.B = plateRibs ? 0 : W.H / 4;
+      ElementSectionTypes[1] = plateRibs ? (W.RibBaseKind <= 4 ? W.RibBaseKind : 13) : type;
+      StoreElementSection(1);
+      if (!plateRibs) W.B = keptB;
+      ClearWorkArea();
+      DrawSectionUpright(1, 300, 250, 1.5, false);
+      if (plateRibs) {
+        W.B = W.H / 4;
+        InputRibDims();
+      } else if (!InputRibDimsOnRolledI()) {
+        break;
+      }
+      InputStatus = 0;
+      W.Name += plateRibs ? " b/t" : " b";
+      if (plateRibs)
+        BuildIWithRibsSection();
+      else
+        BuildIWithRibsTSection();
+      ElementSectionTypes[1] = backup.type;
+      break;
+    }
+    // Types 13 to 19, 22, 23, 27: asked by their plate sizes.
+    switch (type) {
+      case 13: case 14: case 18: BuildWeldedISection(); break;
+      case 15: BuildCircularTubeSection(); break;
+      case 16: BuildCruciformSection(); break;
+      case 17: BuildRectTubeSection(); break;
+      case 19: BuildBoxSection(); break;
+      case 22:
+        BuildWeldedISection();
+        if (InputStatus != 1) BuildCruciformOfISection();
+        break;
+      case 23: BuildPlateSection(); break;
+      case 27: BuildFlatWithRibSection(); break;
+    }
+    break;
+  }
+
+  if (InputStatus == 0) {
+    ElementSectionTypes[n] = type;
+    StoreElementSection(n);
+  } else if (backupTaken) {
+    KeepElement(1, backup, false);
+  }
+  ClearWorkArea();
+}

@@ -1,0 +1,279 @@
+// Sections on a complete base I: cruciforms of two I-sections, I-sections with plate
+// ribs or T-ribs on their flanges, and the two rib forms.
+#include "members/stiffened_models.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "members/section_library.h"
+#include "members/section_model.h"
+#include "members/section_rules.h"
+#include "members/welded_models.h"
+#include "platform/text_encoding.h"
+#include "screen/drawing_kit.h"
+#include "screen/format.h"
+#include "screen/graphics.h"
+#include "screen/input_fields.h"
+#include "shell/main_screen.h"
+#include "state/menus.h"
+#include "state/report.h"
+#include "state/screen_vars.h"
+#include "state/sections.h"
+
+namespace {
+
+TWorkSection& W = WorkSection;
+
+double Sq(double x) { return x * x; }
+double Cube(double x) { return x * x * x; }
+
+// Copies part src to part dst moved by dy.
+void CopyPartMoved(int src, int dst, double dy) {
+  for (int f = PartX1; f <= PartWebAxis; ++f) W.Parts[dst][f] = W.Parts[src][f];
+  W.Parts[dst][PartY1] += dy;
+  W.Parts[dst][PartY2] += dy;
+}
+
+// Puts the parts about the section's centroid, which lies Yc above the base I's.
+void MovePartsToCentroid() {
+  for (int i = 1; i <= W.PartCount; ++i) {
+    W.Parts[i][PartY1] -= W.Yc;
+    W.Parts[i][PartY2] -= W.Yc;
+  }
+}
+
+void Text(int x, int y, const std::string& s) { OutTextColor(AccentColor, x, y, s); }
+
+// Lower and upper limits (mm) of the height of a T-rib cut from the base I.
+void RibHeightLimits(double& lower, double& upper, std::string& rule) {
+  double h = W.H * 10, rootDepth = 2 * (W.Tf + W.R) * 10;
+  double proportional = h / kRibFraction;
+  if (proportional > rootDepth) {
+    lower = proportional;
+    rule = kRibProportionalRuleText;
+  } else {
+    lower = rootDepth;
+    rule = kRibRootRuleText;
+  }
+  upper = h - lower;
+}
+
+// The rib frame, its thickness dimension and its height dimension above (s = -1 on the
+// screen) or below (s = 1) the drawn base I.
+void SketchPlateRib(int s, int w, int hh, int hr) {
+  DrawAccentFrame(301 - w, 250 + s * hh, 299 + w, 250 + s * hr + (s < 0 ? 1 : -1));
+  int yd = 250 + s * (hr + 15);
+  DrawDimensionLines(300 - w, yd, 300 + w, 250 + s * hr, 1, AccentColor);
+  LineSolid(300 + w, yd, 325 + w, yd, AccentColor);
+  Text(310 + w, s < 0 ? 226 - hr : 256 + hr, "t");
+  DrawDimensionText(300 + w, 250 + s * hh, 320 + w, 250 + s * hr, 2, AccentColor, "b");
+}
+
+}  // namespace
+
+void PickBaseIForRibs() {
+  if (W.RibBaseKind <= 4)
+    PickRolledSection(W.RibBaseKind);
+  else
+    BuildWeldedISection();
+}
+
+void BuildCruciformOfISection() {
+  double tw = W.Tw;
+  W.A = 2 * W.A - tw * tw;
+  W.Jy = W.Jx;
+  W.Wy = W.Wx1;
+  W.Jy2 = W.JxWeb;
+  W.TGov = W.TwCheck;
+  W.BGov = W.Hw;
+  W.Af = W.Av;
+  W.Af2 = W.Av2;
+  // The base I's flange half and web: c, a, yf of part 1, ye of part 3.
+  double c = -W.Parts[1][PartX1], a = -W.Parts[1][PartX2], yf = W.Parts[1][PartY1];
+  double ye = W.Parts[3][PartY1], tf = W.Parts[1][PartT];
+  W.Parts[3][PartY2] = tw / 2;
+  SetWorkPart(4, -yf, c, -yf, a, tf);
+  SetWorkPart(5, -yf, -c, -yf, -a, tf);
+  SetWorkPart(6, -ye, 0, -tw / 2, 0, tw, 1.0);
+  SetWorkPart(7, yf, c, yf, a, tf);
+  SetWorkPart(8, yf, -c, yf, -a, tf);
+  SetWorkPart(9, ye, 0, tw / 2, 0, tw, 1.0);
+  SetWorkPart(10, -c, -yf, -a, -yf, tf);
+  SetWorkPart(11, c, -yf, a, -yf, tf);
+  SetWorkPart(12, 0, -ye, 0, -tw / 2, tw, 1.0);
+  W.PartCount = 12;
+  CalcPartLengthsAndTmax();
+}
+
+void BuildIWithRibsSection() {
+  double h = W.H, b = W.B, t = W.T;
+  if (W.Type == 25) {
+    W.Hw = h + 2 * b;
+    W.Yc = 0;
+    double d = t * Cube(b) / 6 + b * t * Sq(h + b) / 2;
+    W.Jx += d;
+    W.JxWeb += d;
+    W.Wx1 = W.Wx2 = W.Jx / (h / 2 + b);
+    W.A += 2 * b * t;
+    W.Av += 1.8 * b * t;
+  } else {
+    W.Hw = h + b;
+    double yc = (b / 2 + h / 2) * b * t / (b * t + W.A);
+    double e2 = (b / 2 + h / 2) - yc;
+    double d = t * Cube(b) / 12 + b * t * e2 * e2;
+    W.Jx = yc * yc * W.A + W.Jx + d;
+    W.JxWeb = yc * yc * W.Av + W.JxWeb + d;
+    W.Wx1 = W.Jx / (h / 2 + yc);
+    W.Wx2 = W.Jx / (h / 2 + b - yc);
+    W.A += b * t;
+    W.Av += 0.9 * b * t;
+    W.Yc = W.Type == 24 ? yc : -yc;
+  }
+  W.Av2 = W.Av;
+  int part = 6;
+  if (W.Type != 26) SetWorkPart(part++, 0, h / 2, 0, h / 2 + b, t, 2.0, 1.0);
+  if (W.Type != 24) SetWorkPart(part++, 0, -h / 2, 0, -h / 2 - b, t, 2.0, 1.0);
+  W.PartCount = byte(part - 1);
+  MovePartsToCentroid();
+  CalcPartLengthsAndTmax();
+}
+
+void BuildIWithRibsTSection() {
+  double h = W.H, b = W.B, bf = W.Bf, tf = W.Tf, tw = W.Tw, r = W.R, al = W.FlangeSlope;
+  double At = W.A / 2 - (h / 2 - b) * tw;
+  double g = b - tf - bf * al / 1.5 - 0.2234 * r;
+  double S = g * 0.4292 * r * r + Sq(b - tf) * tw / 2 + (b - tf / 2) * bf * tf;
+  double c = S / At;
+  double JT = 0.015 * Sq(r * r) + Cube(b - tf) * tw / 12 + bf * Cube(tf) / 12 + bf * tf * Sq(b - tf / 2 - c) +
+              (b - tf) * tw * Sq(c - (b - tf) / 2) + 0.4292 * r * r * Sq(g - c);
+  double stem = r <= 0 ? (b - tf) * tw : b * tw;
+  if (W.Type == 29) {
+    W.Hw = h + 2 * b;
+    W.Yc = 0;
+    W.Jx = 2 * (Sq(h / 2 + c) * At + JT) + W.Jx;
+    W.Jy = (2 * b - h) * Cube(tw) / 12 + 2 * W.Jy;
+    W.Wx1 = W.Wx2 = W.Jx / (h / 2 + b);
+    W.Wy = 2 * W.Wy;
+    W.A = 2 * At + W.A;
+    W.Av += 2 * stem;
+    W.Af = 2 * W.Af;
+    W.JxWeb = 2 * tw * Cube(b) / 12 + W.JxWeb + 2 * tw * b * Sq(h / 2 + b / 2);
+    W.Jy2 = 2 * W.Jy2;
+  } else {
+    W.Hw = h + b;
+    double yc = (h / 2 + c) * At / (W.A + At);
+    double e2 = (h / 2 + c) - yc;
+    W.Jx = yc * yc * W.A + W.Jx + e2 * e2 * At + JT;
+    W.Jy = (b - h / 2) * Cube(tw) / 12 + 1.5 * W.Jy;
+    W.Wx1 = W.Jx / (h / 2 + yc);
+    W.Wx2 = W.Jx / (h / 2 + b - yc);
+    W.Wy = 1.5 * W.Wy;
+    W.JxWeb = tw * Cube(b) / 12 + yc * yc * W.Av + W.JxWeb + tw * b * Sq(h / 2 + b / 2 - yc);
+    W.A += At;
+    W.Jy2 = 1.5 * W.Jy2;
+    W.Av += stem;
+    W.Af = 1.5 * W.Af;
+    W.Yc = W.Type == 28 ? yc : -yc;
+  }
+  W.Av2 = W.Av;
+  W.Af2 = W.Af;
+  // Per rib its web, then its flange halves: copies of the base flange on that side.
+  double ye = W.Parts[3][PartY1];
+  bool top = W.Type != 30, bottom = W.Type != 28;
+  int web = 6, flange = top && bottom ? 8 : 7;
+  for (int s : {1, -1}) {
+    if ((s > 0 && !top) || (s < 0 && !bottom)) continue;
+    SetWorkPart(web++, 0, s * h / 2, 0, s * (ye + b), tw, 2.0, 1.0);
+    for (int half : {s > 0 ? 1 : 4, s > 0 ? 2 : 5}) {
+      CopyPartMoved(half, flange, s * b);
+      W.Parts[flange++][PartWebAxis] = 1.0;
+    }
+  }
+  W.PartCount = byte(flange - 1);
+  MovePartsToCentroid();
+  CalcPartLengthsAndTmax();
+}
+
+// The plate-rib form: rib height b (proposed h/4) and thickness t (the element's). Esc
+// keeps what the fields hold, except that a size of 0 falls back to its proposal.
+void InputRibDims() {
+  double S = SecDrawScale[1];
+  int hh = RoundToInt(0.75 * S * W.H), hr = RoundToInt(1.2 * S * W.H);
+  int w = std::max(4, RoundToInt(0.75 * S * W.Tw));
+  word saved = CurrentColorIndex;
+  LineSolid(300 - w, 250, 300 + w, 250, 15);
+  SetColor(15);
+  DrawTick(300 - w, 250);
+  DrawTick(300 + w, 250);
+  SetColor(saved);
+  LineSolid(300 + w, 250, 340 + w, 250, 15);
+  OutTextColor(15, 310 + w, 241, FormatReal(W.Tw * 10, 0, 1));
+  if (W.Type != 26) SketchPlateRib(-1, w, hh, hr);
+  if (W.Type != 24) SketchPlateRib(1, w, hh, hr);
+  Text(20, 210, W("WYMIARY ŻEBRA:"));
+  Text(20, 230, "b[mm]=          b>0");
+  Text(20, 250, "t[mm]=          t>0 ");
+
+  double proposedB = W.B * 10, proposedT = W.T * 10;
+  double b = proposedB, t = proposedT;
+  bool onB = true;
+  for (;;) {
+    if (onB) {
+      InputReal(b, 70, 230, 6, 1, false, false);
+      if (InputStatus == 1) break;
+      onB = false;
+      continue;
+    }
+    InputReal(t, 70, 250, 5, 1, false, true);
+    if (InputStatus == 1) break;
+    onB = true;
+    if (InputStatus == 3) continue;
+    bool ok = b > 0 && t > 0;
+    if (!ok) Beep();
+    Delay(200);
+    if (ok) break;
+  }
+  if (InputStatus == 1) {
+    if (b <= 0) b = proposedB;
+    if (t <= 0) t = proposedT;
+  }
+  W.B = b / 10;
+  W.T = t / 10;
+}
+
+// The T-rib form: rib height b within the limits it shows. Esc keeps a b within them,
+// or else the proposal moved into them.
+bool InputRibDimsOnRolledI() {
+  double lowerMm, upperMm;
+  std::string rule;
+  RibHeightLimits(lowerMm, upperMm, rule);
+  // The limits in tenths of a mm, as shown: a b equal to a shown limit is accepted.
+  long lower = std::lround(lowerMm * 10), upper = std::lround(upperMm * 10);
+  if (lower > upper) {
+    ShowMessageAndWait(10, 200, W("NA ŻEBRO Z TEOWNIKA !!"), W("PRZEKRÓJ ZA NISKI"), "");
+    InputStatus = 1;
+    return false;
+  }
+  double S = SecDrawScale[1];
+  int w = RoundToInt(0.75 * S * W.Bf), hh = RoundToInt(0.75 * S * W.H), ht = RoundToInt(1.125 * S * W.H);
+  if (W.Type != 30) DrawDimensionText(305 - w, 250 - hh, 290 - w, 250 - ht, 2, AccentColor, "b");
+  if (W.Type != 28) DrawDimensionText(305 - w, 250 + hh, 290 - w, 250 + ht, 2, AccentColor, "b");
+  Text(20, 60, W("WYMIARY ŻEBRA:"));
+  Text(20, 80, rule + "   " + FormatReal(lower / 10.0, 0, 1) + "<= b <=" + FormatReal(upper / 10.0, 0, 1));
+  Text(20, 100, "b[mm]=");
+  auto within = [&](double mm) { return std::lround(mm * 10) >= lower && std::lround(mm * 10) <= upper; };
+  double proposed = W.B * 10, b = proposed;
+  for (;;) {
+    InputReal(b, 70, 100, 6, 1, false, false);
+    if (InputStatus == 1) {
+      if (!within(b)) b = std::clamp(proposed, lower / 10.0, upper / 10.0);
+      break;
+    }
+    bool ok = within(b);
+    if (!ok) Beep();
+    Delay(200);
+    if (ok) break;
+  }
+  W.B = b / 10;
+  return true;
+}

@@ -1,0 +1,126 @@
+// The screen "DANE WSTĘPNE", the check of a typed file name and the directory write test.
+#include "shell/initial_data.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/text_encoding.h"
+#include "screen/graphics.h"
+#include "screen/input_fields.h"
+#include "shell/main_screen.h"
+#include "state/menus.h"
+#include "state/report.h"
+#include "state/screen_vars.h"
+
+namespace {
+
+// Creates the file and erases it again; false when it cannot be created.
+bool TryCreateFile(const std::string& path) {
+  {
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+  }
+  std::remove(path.c_str());
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(path, ec);
+}
+
+}  // namespace
+
+void ShowDirectoryNotWritable() {
+  ShowMessageAndWait(10, 200, W("BRAK PRAWA DO ZAPISU PLIKÓW W KATALOGU!!"), "", "");
+}
+
+void CheckDirectoryWritable() {
+  if (TryCreateFile("test.xyz")) return;
+  ShowDirectoryNotWritable();
+  InputStatus = 1;
+}
+
+// The characters that the desktop the program was designed for refuses in a file name;
+// refusing them here also keeps the results file inside the working directory.
+bool IsValidFileName(const std::string& name) {
+  if (name.find_first_of("\\/:*?\"<>|") == std::string::npos && TryCreateFile(name + ".xyz")) return true;
+  Beep();
+  ShowMessageAndWait(20, 108, W("NIEPOPRAWNA NAZWA PLIKU (NIE PISAĆ KROPEK ITP.)!!"), "", "");
+  return false;
+}
+
+void EditInitialData() {
+  ClearWorkArea();
+  OutTextColor(AccentColor, 20, 52, "NR ZLECENIA:");
+  OutTextColor(AccentColor, 20, 67, "NAZWA ELEM.:");
+  if (CfgWriteWyn) OutTextColor(AccentColor, 20, 82, "NAZWA *.wyn:");
+  int field = 1;
+  for (;;) {
+    if (field == 1) {
+      InputText(JobNumber, 118, 52, 14, false);
+      if (InputStatus == 1) return;
+      field = 2;
+    } else if (field == 2) {
+      InputText(ElementName, 118, 67, 30, true);
+      if (InputStatus == 1) return;
+      if (InputStatus == 3) {
+        field = 1;
+      } else if (CfgWriteWyn) {
+        field = 3;
+      } else {
+        return;
+      }
+    } else {
+      EditResultsFileName();
+      if (InputStatus != 3) return;
+      field = 2;
+    }
+  }
+}
+
+// Each round asks for the name until it passes the name test; a name whose results
+// file exists is warned about and asked again, and Esc then keeps it.
+void EditResultsFileName() {
+  const std::string kept = ResultsName;
+  int round = 1;
+  word listY = 134;
+  for (;;) {
+    OutTextField(0, AccentColor, 25, 235, 82, round == 1 ? " - NAZWA PLIKU WYNIKOW" : "POZOSTAWIENIE NAZWY: Esc!");
+    for (;;) {
+      InputText(ResultsName, 118, 82, 8, true);
+      if (InputStatus == 3) {
+        ResultsName = kept;
+        return;
+      }
+      if (IsValidFileName(ResultsName)) break;
+      if (ProgramClosing == 1) {
+        ResultsName = kept;
+        InputStatus = 1;
+        return;
+      }
+    }
+    std::string fileName = ResultsName + ".wyn";
+    OutTextField(0, AccentColor, 12, 118, 82, fileName);
+    if (InputStatus == 1) {
+      Delay(300);
+      ResultsFile.Name = fileName;
+      return;
+    }
+    if (!FileExists(fileName)) {
+      ResultsFile.Name = fileName;
+      Delay(300);
+      return;
+    }
+    Beep();
+    if (round == 1) {
+      OutTextColor(AccentColor, 20, 121, W("UWAGA! ISTNIEJE JUŻ PLIK WYNIKOW: ") + fileName);
+    } else {
+      OutTextColor(AccentColor, 292, listY, fileName);
+      listY += 13;
+      if (listY >= 446) listY = 121;
+    }
+    ++round;
+  }
+}

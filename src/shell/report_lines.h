@@ -1,0 +1,16 @@
+// The report text files as lines: reading them, appending to them and replacing them
+// whole. Lines are Windows-1250 bytes; a line ends with "\n" (a "\r" before it is dropped
+// when read).
+#pragma once
+#include <string>
+#include <vector>
+
+// False when the file cannot be opened for reading; lines is then empty.
+bool ReadReportLines(const std::string& path, std::vector<std::string>& lines);
+// Appends the lines to the file, creating it when missing. False when it cannot be
+// opened or written.
+bool AppendReportLines(const std::string& path, const std::vector<std::string>& lines);
+// Writes text to a new file beside path and renames it over path only once it is
+// complete and on disk, so that a failure half-way leaves the previous file whole.
+// False (and the previous file untouched) when it cannot be written.
+bool ReplaceFileWith(const std::string& path, const std::string& text);

@@ -1,0 +1,150 @@
+// The start values of the program-wide variables and the program directory.
+#include "state/start_values.h"
+
+#include <fstream>
+#include <string>
+
+#include "shell/configuration.h"
+#include "shell/initial_data.h"
+#include "state/bolts.h"
+#include "state/forces.h"
+#include "state/girder.h"
+#include "state/lap.h"
+#include "state/menus.h"
+#include "state/report.h"
+#include "state/sections.h"
+#include "state/statics.h"
+#include "state/steel.h"
+#include "state/welds.h"
+
+namespace {
+
+void SetBoltSet(byte& menuIndex, double& diameter, byte& classIndex, double& wallDistance, double& boltDistance,
+                std::string& name, byte& shearPlane) {
+  menuIndex = 35;
+  diameter = 2.0;
+  classIndex = 5;
+  wallDistance = 3.5;
+  boltDistance = 5.0;
+  name = "M20 5.8";
+  shearPlane = 1;
+}
+
+void SetStartSection(int n) {
+  ElementSectionTypes[n] = 1;
+  SecD[n] = SecH[n] = 20.0;
+  SecB[n] = SecBf[n] = 10.0;
+  SecBf2[n] = 8.0;
+  SecTf[n] = 1.2;
+  SecTf2[n] = SecT[n] = SecR[n] = 1.0;
+  SecTw[n] = 0.8;
+  SecTmax[n] = 1.2;
+  SecTmaxUsed[n] = 0;
+  for (double* a : {SecE, SecE2, SecYc, SecFlangeSlope, SecTeeCol7, SecHw, SecTwCheck, SecBGov, SecTGov, SecA, SecAv,
+                    SecAv2, SecAf, SecAf2, SecJx, SecJxWeb, SecJy, SecJy2, SecWx1, SecWx2, SecWy})
+    a[n] = 0;
+  SecChannelKind[n] = SecBaseIKind[n] = 1;
+  SecWalRow[n] = SecPartCount[n] = 5;
+  SecDefined[n] = SecRolled[n] = 0;
+  SecDrawScale[n] = 0;
+  SecName[n].clear();
+  for (auto& part : SecParts[n])
+    for (double& v : part) v = 0;
+}
+
+}  // namespace
+
+void InitProgram() {
+  ReportFile.Name = "wyniki1.rob";
+  KonfigFile.Name = "konfig.prn";
+  ReportFile2.Name = "wyniki2.rob";
+  {
+    std::ofstream empty(ReportFile2.Name, std::ios::binary | std::ios::trunc);
+    empty.close();
+    if (empty.fail()) {
+      ShowDirectoryNotWritable();
+      InputStatus = 1;
+      return;
+    }
+  }
+  ResultsName = "beznazwy";
+  ResultsFile.Name = ResultsName + ".wyn";
+
+  CalcNumber = DrawingNumber = 0;
+  ElementName.clear();
+  JobNumber.clear();
+  DrawingNumberText.clear();
+  SavedCalcList.clear();
+  MenuTitle.clear();
+  InputStatus = 0;
+
+  MainMenuItem = 2;
+  DataMenuItem = ConnectionType = TransverseJointKind = AfterCalcChoice = WeldKind = Type1MenuItem = 1;
+  Type2MenuItem = EndPlateMenuItem = LapMenuItem = ElementIIWallPart = 1;
+  WeldExecutionMode = 3;
+  WeldExecutionText = "SPOINA WARSZTATOWA ";
+  WeldExecutionText2.clear();
+  for (int i = 1; i <= 3; ++i) {
+    WeldThroatNominal[i] = 0;
+    WeldThroatText[i] = "0";
+  }
+
+  SetBoltSet(BoltMenuIndex, BoltDiameter, BoltClassIndex, WrenchWallDistance, WrenchBoltDistance, BoltName,
+             BoltShearPlane);
+  SetBoltSet(WebBoltMenuIndex, WebBoltDiameter, WebBoltClassIndex, WebWrenchWallDistance, WebWrenchBoltDistance,
+             WebBoltName, WebBoltShearPlane);
+  SetBoltSet(FlangeBoltMenuIndex, FlangeBoltDiameter, FlangeBoltClassIndex, FlangeWrenchWallDistance,
+             FlangeWrenchBoltDistance, FlangeBoltName, FlangeBoltShearPlane);
+  WebBoltNx = WebBoltNy = 3;
+  FlangeBoltNx = 3;
+  FlangeBoltNy = 2;
+  BoltCategory = 1;
+  EndPlateLayoutType = 1;
+  BoltsPrestressed = 2;
+
+  for (int i = 1; i <= 3; ++i) SteelFd[i] = SteelRe[i] = SteelRm[i] = 0;
+
+  for (int n = 1; n <= 2; ++n) {
+    SteelMissing[n] = 1;
+    SteelGradeIndex[n] = 2;
+    SteelGradeName[n].clear();
+    SetStartSection(n);
+  }
+
+  SecTmax[3] = 1.2;
+  SecTmaxUsed[3] = 0;
+
+  JointAngle = 90.0;
+  JointRotation = 2;
+  LapChoice[1] = 0;
+  FrictionCoefficient = 0.2;
+  WebWeldLength = 0;
+  WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;
+  ForceN = ForceMx = ForceMy = ForceVx = ForceVy = ForceMs = 0;
+  UtilisationDesign = 0;
+
+  for (int axis = 1; axis <= 2; ++axis) {
+    for (int load = 1; load <= 9; ++load)
+      for (auto* table : {StaticsM, StaticsP, StaticsZM, StaticsZP, StaticsQ1, StaticsQ2, StaticsZ1, StaticsZ2})
+        table[load][axis] = 0;
+    StaticsQ[axis] = StaticsTrapQ1[axis] = StaticsTrapQ2[axis] = 0;
+    StaticsMemberKind[axis] = 1;
+  }
+  StaticsSpan = 10.0;
+  StaticsCursorPoint = 0;
+
+  ReadConfigFile();
+}
+
+void ReadProgramDir() {
+  ProgramDir.clear();
+  std::ifstream f("vel-mira.bat", std::ios::binary);
+  std::string line;
+  if (!f || !std::getline(f, line) || !std::getline(f, line)) return;
+  line = line.substr(0, line.find('\r'));
+  size_t start = line.find_first_not_of(' ');
+  if (start == std::string::npos) return;
+  std::string word = line.substr(start, line.find(' ', start) - start);
+  size_t last = word.find_last_of("\\/");
+  if (last != std::string::npos) ProgramDir = word.substr(0, last + 1);
+}

@@ -1,0 +1,134 @@
+// The section choice run in the test process on the shipped library: what is stored,
+// what is kept when the choice stores nothing, and the rib forms' Esc.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../screen/screen_fixture.h"
+#include "members/section_choice.h"
+#include "section_samples.h"
+#include "state/report.h"
+
+namespace {
+
+// The data menu's rolled section IPE 300 as element I (type 2, row 11 of DIPE.WAL).
+const char kPickIpe300[] = "key Down\nkey Enter\nkey Down 6\nkey Enter\n";
+
+}  // namespace
+
+class SectionChoiceTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    ProgramDir = std::string(VELMIRA_SOURCE_DIR) + "/data/";
+    for (byte n = 1; n <= 2; ++n) {
+      ElementSectionTypes[n] = 1;
+      SecWalRow[n] = 5;
+      SecB[n] = 10;
+      SecT[n] = 1;
+      SecName[n].clear();
+      SecDefined[n] = 0;
+    }
+  }
+  void TearDown() override {
+    ProgramDir.clear();
+    ScreenTest::TearDown();
+  }
+  void Choose(byte n, byte context, const std::string& script) {
+    Start(script);
+    ChooseSection(n, context);
+  }
+};
+
+TEST_F(SectionChoiceTest, RolledIpe300IsStoredAsElementI) {
+  Choose(1, 1, kPickIpe300);
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(ElementSectionTypes[1], 2);
+  EXPECT_EQ(SecName[1], "IPE300");
+  EXPECT_DOUBLE_EQ(SecH[1], 30);
+  EXPECT_NEAR(SecParts[1][3][PartLength], 24.86, 1e-9);
+  EXPECT_EQ(SecDefined[1], 1);
+  EXPECT_EQ(SecWalRow[1], 5);  // the list opens on row 5 again next time
+}
+
+TEST_F(SectionChoiceTest, EscInTheTypeMenuAndAFailedFileKeepTheElement) {
+  Choose(1, 1, kPickIpe300);
+  Choose(1, 1, "key Esc\n");
+  EXPECT_EQ(InputStatus, 10);
+  EXPECT_EQ(SecName[1], "IPE300");
+  ProgramDir = "/nonexistent/";
+  Choose(1, 1, "key Down\nkey Enter\nkey Space\n");
+  EXPECT_EQ(InputStatus, 1);
+  EXPECT_EQ(SecName[1], "IPE300");
+  EXPECT_EQ(ElementSectionTypes[1], 2);
+}
+
+TEST_F(SectionChoiceTest, RibsOnARolledBase) {
+  // Welded menu item 12 (type 24), base IPE, row IPE 300, b 80 and t 10 mm.
+  Choose(1, 5, "key Down 11\nkey Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\n"
+               "type 80\nkey Enter\ntype 10\nkey Enter\n");
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(ElementSectionTypes[1], 24);
+  EXPECT_EQ(SecName[1], "IPE300 b/t");
+  EXPECT_DOUBLE_EQ(SecB[1], 8);
+  EXPECT_DOUBLE_EQ(SecT[1], 1);
+  EXPECT_EQ(SecRolled[1], 1);
+  EXPECT_EQ(SecPartCount[1], 6);
+  EXPECT_NEAR(SecA[1], 53.8 + 8, 1e-9);
+}
+
+TEST_F(SectionChoiceTest, EscInThePlateRibFormKeepsItsProposals) {
+  // Esc in the first field: b = h/4, t as the element had (10 mm).
+  Choose(1, 5, "key Down 12\nkey Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\nkey Esc\n");
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(ElementSectionTypes[1], 25);
+  EXPECT_DOUBLE_EQ(SecB[1], 7.5);
+  EXPECT_DOUBLE_EQ(SecT[1], 1);
+  EXPECT_EQ(SecYc[1], 0);
+  // A height of 0 typed, then Esc in the thickness: the proposal again, not a rib of 0.
+  // The type menu opens on the element's type now.
+  Choose(1, 5, "key Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\ntype 0\nkey Enter\nkey Esc\n");
+  EXPECT_DOUBLE_EQ(SecB[1], 7.5);
+}
+
+TEST_F(SectionChoiceTest, EscInTheTRibFormStaysWithinItsLimits) {
+  // IPE 80 (row 1) with T-ribs on both flanges; the element had b = 100 mm, beyond the
+  // upper limit 80 - 2 (5.2 + 5) = 59.6 mm.
+  Choose(1, 5, "key Down 16\nkey Enter\nkey Down\nkey Enter\nkey Up 4\nkey Enter\nkey Esc\n");
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(ElementSectionTypes[1], 29);
+  EXPECT_EQ(SecName[1], "IPE80 b");
+  EXPECT_NEAR(SecB[1], 5.96, 1e-12);
+  // A b on the shown limit is accepted without a beep.
+  Choose(1, 5, "key Enter\nkey Down\nkey Enter\nkey Up 4\nkey Enter\ntype 20.4\nkey Enter\n");
+  EXPECT_EQ(NewBeeps(), 0);
+  EXPECT_NEAR(SecB[1], 2.04, 1e-12);
+}
+
+TEST_F(SectionChoiceTest, ABaseTooLowForATRibLeavesTheElementAsItWas) {
+  Choose(1, 1, kPickIpe300);
+  ASSERT_EQ(SecName[1], "IPE300");
+  // Type 28 on a welded base 40/100/12/6: 2 (tf + r) = 24 mm leaves no room below 40 - 24.
+  Choose(1, 5, "key Down 15\nkey Enter\nkey Down 4\nkey Enter\n"
+               "type 40\nkey Enter\ntype 100\nkey Enter\ntype 12\nkey Enter\ntype 6\nkey Enter\nkey Space\n");
+  EXPECT_EQ(InputStatus, 1);
+  EXPECT_EQ(ElementSectionTypes[1], 2);
+  EXPECT_EQ(SecName[1], "IPE300");
+  EXPECT_DOUBLE_EQ(SecH[1], 30);
+  EXPECT_DOUBLE_EQ(SecTf[1], 1.07);
+  EXPECT_EQ(SecRolled[1], 1);
+  EXPECT_NEAR(SecDrawScale[1], 100.0 / 30, 1e-12);
+  EXPECT_NEAR(SecParts[1][3][PartLength], 24.86, 1e-9);
+}
+
+TEST_F(SectionChoiceTest, ElementIIContextsMapTheirItems) {
+  // Context 3: the fifth item is the welded doubly symmetric I.
+  Choose(2, 3, "key Down 4\nkey Enter\n" "type 300\nkey Enter\ntype 150\nkey Enter\ntype 12\nkey Enter\ntype 8\nkey Enter\n");
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(ElementSectionTypes[2], 13);
+  EXPECT_EQ(SecName[2], "h/bf/tf/tw");
+  EXPECT_EQ(SecName[1], "");
+  // Context 7: the fifth item is the welded T.
+  Choose(2, 7, "key Down 4\nkey Enter\n" "type 200\nkey Enter\ntype 150\nkey Enter\ntype 15\nkey Enter\ntype 10\nkey Enter\n");
+  EXPECT_EQ(ElementSectionTypes[2], 18);
+}

@@ -1,0 +1,315 @@
+// The canvas: exact pixels of lines, fills, hatches, ellipses, arcs, flood fill and
+// text, and the changed rectangle.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "platform/canvas.h"
+#include "platform/text_encoding.h"
+
+using namespace plat;
+
+namespace {
+
+constexpr Color kWhite = Rgb(255, 255, 255), kBlack = 0, kRed = Rgb(255, 0, 0), kBlue = Rgb(0, 0, 127);
+
+// A white canvas with a black solid pen, a red solid brush and the screen font.
+struct CanvasTest : ::testing::Test {
+  Canvas c{160, 120};
+  void SetUp() override {
+    c.pen = {kBlack, PenStyle::Solid, 1};
+    c.brush = {kRed, BrushStyle::Solid};
+  }
+  int CountNot(Color ground, const Rect& r) {
+    int n = 0;
+    for (int y = r.y1; y < r.y2; ++y)
+      for (int x = r.x1; x < r.x2; ++x) n += c.Pixel(x, y) != ground;
+    return n;
+  }
+  // The box of every pixel that is not `ground`.
+  Rect InkBox(Color ground) {
+    Rect b{1 << 20, 1 << 20, -1, -1};
+    for (int y = 0; y < c.Height(); ++y)
+      for (int x = 0; x < c.Width(); ++x)
+        if (c.Pixel(x, y) != ground) b = {std::min(b.x1, x), std::min(b.y1, y), std::max(b.x2, x + 1), std::max(b.y2, y + 1)};
+    return b;
+  }
+};
+
+}  // namespace
+
+TEST_F(CanvasTest, LinesLeaveOutTheirEndPixel) {
+  c.MoveTo(10, 10);
+  c.LineTo(20, 10);
+  EXPECT_EQ(c.Pixel(10, 10), kBlack);
+  EXPECT_EQ(c.Pixel(19, 10), kBlack);
+  EXPECT_EQ(c.Pixel(20, 10), kWhite);
+  EXPECT_EQ(c.PenX(), 20);
+  c.LineTo(20, 30);  // on from the pen position
+  EXPECT_EQ(c.Pixel(20, 10), kBlack);
+  EXPECT_EQ(c.Pixel(20, 29), kBlack);
+  EXPECT_EQ(c.Pixel(20, 30), kWhite);
+  c.MoveTo(30, 30);
+  c.LineTo(40, 40);  // a diagonal: exactly one pixel per step
+  EXPECT_EQ(CountNot(kWhite, {30, 30, 41, 41}), 10);
+  EXPECT_EQ(c.Pixel(35, 35), kBlack);
+}
+
+TEST_F(CanvasTest, PenStylesAndWidths) {
+  struct Case {
+    PenStyle style;
+    const char* pattern;  // the first 24 pixels of a line, '#' drawn
+  } cases[] = {
+      {PenStyle::Solid, "########################"},
+      {PenStyle::Dot, "###...###...###...###..."},
+      {PenStyle::Dash, "##################......"},
+      {PenStyle::DashDotDot, "#########...###...###..."},
+  };
+  int y = 5;
+  for (const Case& k : cases) {
+    c.pen = {kBlue, k.style, 1};
+    c.MoveTo(0, y);
+    c.LineTo(30, y);
+    std::string got;
+    for (int x = 0; x < 24; ++x) got += c.Pixel(x, y) == kBlue ? '#' : '.';
+    EXPECT_EQ(got, k.pattern);
+    y += 5;
+  }
+  // A wide pen is solid whatever its style, and as thick as its width.
+  c.pen = {kBlue, PenStyle::Dot, 3};
+  c.MoveTo(10, 60);
+  c.LineTo(40, 60);
+  for (int x = 11; x < 40; ++x) {
+    EXPECT_EQ(c.Pixel(x, 59), kBlue) << x;
+    EXPECT_EQ(c.Pixel(x, 60), kBlue) << x;
+    EXPECT_EQ(c.Pixel(x, 61), kBlue) << x;
+    EXPECT_EQ(c.Pixel(x, 63), kWhite) << x;
+  }
+}
+
+TEST_F(CanvasTest, FillRectLeavesOutRightAndBottom) {
+  c.FillRect(10, 10, 20, 15);
+  EXPECT_EQ(CountNot(kWhite, {0, 0, 160, 120}), 50);
+  EXPECT_EQ(c.Pixel(10, 10), kRed);
+  EXPECT_EQ(c.Pixel(19, 14), kRed);
+  EXPECT_EQ(c.Pixel(20, 14), kWhite);
+  EXPECT_EQ(c.Pixel(19, 15), kWhite);
+  c.FillRect(50, 50, 40, 60);  // turned round: nothing
+  c.brush.style = BrushStyle::Clear;
+  c.FillRect(60, 60, 70, 70);
+  EXPECT_EQ(CountNot(kWhite, {0, 0, 160, 120}), 50);
+  c.brush.style = BrushStyle::Solid;
+  c.FillRect(-5, -5, 3, 3);  // clipped at the edge
+  EXPECT_EQ(c.Pixel(0, 0), kRed);
+}
+
+// Hatches are 8 x 8 patterns from the canvas origin; the gaps keep what was there.
+TEST_F(CanvasTest, HatchesFollowTheCanvasOriginWithTransparentGaps) {
+  struct Case {
+    BrushStyle style;
+    std::function<bool(int, int)> line;
+  } cases[] = {
+      {BrushStyle::Horizontal, [](int, int y) { return y % 8 == 0; }},
+      {BrushStyle::BDiagonal, [](int x, int y) { return (x + y) % 8 == 0; }},
+      {BrushStyle::FDiagonal, [](int x, int y) { return ((x - y) % 8 + 8) % 8 == 0; }},
+      {BrushStyle::DiagCross, [](int x, int y) { return (x + y) % 8 == 0 || ((x - y) % 8 + 8) % 8 == 0; }},
+  };
+  for (const Case& k : cases) {
+    c.brush = {kWhite, BrushStyle::Solid};
+    c.FillRect(0, 0, 160, 120);
+    c.brush = {Rgb(0, 0, 255), BrushStyle::Solid};
+    c.FillRect(0, 0, 5, 120);  // what the gaps must keep
+    c.brush = {kRed, k.style};
+    c.FillRect(3, 5, 40, 37);
+    for (int y = 5; y < 37; ++y)
+      for (int x = 3; x < 40; ++x) {
+        Color under = x < 5 ? Rgb(0, 0, 255) : kWhite;
+        ASSERT_EQ(c.Pixel(x, y), k.line(x, y) ? kRed : under) << int(k.style) << " at " << x << "," << y;
+      }
+    EXPECT_EQ(c.Pixel(40, 8), kWhite);
+  }
+}
+
+TEST_F(CanvasTest, EllipseOutlineWithPenInsideWithBrush) {
+  c.Ellipse(20, 20, 61, 41);  // pixels 20..60 x 20..40
+  EXPECT_EQ(c.Pixel(40, 30), kRed);
+  EXPECT_EQ(c.Pixel(20, 30), kBlack);
+  EXPECT_EQ(c.Pixel(60, 30), kBlack);
+  EXPECT_EQ(c.Pixel(40, 20), kBlack);
+  EXPECT_EQ(c.Pixel(40, 40), kBlack);
+  EXPECT_EQ(c.Pixel(21, 21), kWhite);  // the corner of the box lies outside
+  EXPECT_EQ(c.Pixel(19, 30), kWhite);
+  EXPECT_EQ(c.Pixel(61, 30), kWhite);
+
+  c.brush.style = BrushStyle::Clear;  // outline only
+  c.Ellipse(80, 20, 121, 61);
+  EXPECT_EQ(c.Pixel(100, 40), kWhite);
+  EXPECT_EQ(c.Pixel(80, 40), kBlack);
+  EXPECT_EQ(CountNot(kWhite, {85, 25, 116, 56}) < 40, true);  // little ink inside: the outline only
+}
+
+// The arc from the right-hand point counter-clockwise to the top point is the upper
+// right quarter.
+TEST_F(CanvasTest, ArcRunsCounterClockwise) {
+  c.Arc(40, 40, 121, 121, 120, 80, 80, 40);
+  EXPECT_GT(CountNot(kWhite, {100, 45, 118, 64}), 0);   // 45 degrees up right
+  EXPECT_EQ(CountNot(kWhite, {100, 97, 118, 116}), 0);  // 45 degrees down right
+  EXPECT_EQ(CountNot(kWhite, {42, 45, 62, 64}), 0);     // up left
+  EXPECT_EQ(CountNot(kWhite, {0, 0, 160, 78}) + CountNot(kWhite, {0, 78, 160, 120}),
+            CountNot(kWhite, {78, 38, 123, 83}));  // nothing outside the quarter
+  c.brush = {kWhite, BrushStyle::Solid};
+  c.FillRect(0, 0, 160, 120);
+  c.Arc(40, 40, 121, 121, 80, 40, 120, 80);  // the other way round: three quarters
+  EXPECT_EQ(CountNot(kWhite, {100, 45, 118, 64}), 0);
+  EXPECT_GT(CountNot(kWhite, {100, 97, 118, 116}), 0);
+  EXPECT_GT(CountNot(kWhite, {42, 45, 62, 64}), 0);
+}
+
+TEST_F(CanvasTest, FloodFillStopsAtTheBorderColourOnly) {
+  c.pen.color = kBlack;
+  c.MoveTo(10, 10);
+  c.LineTo(50, 10);
+  c.LineTo(50, 50);
+  c.LineTo(10, 50);
+  c.LineTo(10, 10);
+  c.pen.color = kBlue;  // a line of another colour inside is filled over
+  c.MoveTo(20, 11);
+  c.LineTo(20, 50);
+  c.FloodFill(30, 30, kBlack);
+  EXPECT_EQ(c.Pixel(30, 30), kRed);
+  EXPECT_EQ(c.Pixel(11, 11), kRed);
+  EXPECT_EQ(c.Pixel(20, 30), kRed);
+  EXPECT_EQ(c.Pixel(10, 30), kBlack);
+  EXPECT_EQ(c.Pixel(9, 30), kWhite);
+  EXPECT_EQ(c.Pixel(60, 60), kWhite);
+  c.FloodFill(10, 30, kBlack);  // starting on the border fills nothing
+  EXPECT_EQ(c.Pixel(10, 30), kBlack);
+
+  // A hatch fill keeps the pattern of the canvas origin; the gaps stay as they were.
+  c.brush = {kBlue, BrushStyle::BDiagonal};
+  c.FloodFill(100, 100, kBlack);
+  EXPECT_EQ(c.Pixel(100, 100), kBlue);  // (100 + 100) % 8 == 0
+  EXPECT_EQ(c.Pixel(101, 100), kWhite);
+  EXPECT_EQ(c.Pixel(30, 30), kRed);  // inside the box, not reached
+}
+
+TEST(Canvas, FloodFillOfTheWholeScreenIsFast) {
+  Canvas c(640, 481);
+  c.brush = {Rgb(0, 0, 127), BrushStyle::Solid};
+  auto t0 = std::chrono::steady_clock::now();
+  c.FloodFill(320, 240, 0);
+  auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  EXPECT_EQ(c.Pixel(0, 0), Rgb(0, 0, 127));
+  EXPECT_EQ(c.Pixel(639, 480), Rgb(0, 0, 127));
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+  EXPECT_LT(ms, 5.0);
+#else
+  EXPECT_LT(ms, 100.0);  // unoptimised and sanitized builds
+#endif
+}
+
+TEST_F(CanvasTest, OpaqueTextFillsItsBoxTransparentTextDoesNot) {
+  c.brush = {Rgb(0, 255, 0), BrushStyle::Solid};
+  c.FillRect(0, 0, 160, 120);
+  c.font.color = kBlack;
+  c.brush = {kRed, BrushStyle::Solid};
+  c.TextOut(0, 0, "A");
+  c.brush.style = BrushStyle::Clear;
+  c.TextOut(0, 20, "A");
+  EXPECT_EQ(c.Pixel(7, 12), kRed);  // a corner of the cell: background
+  EXPECT_EQ(c.Pixel(8, 12), Rgb(0, 255, 0));
+  EXPECT_EQ(c.Pixel(7, 32), Rgb(0, 255, 0));
+  EXPECT_GT(CountNot(Rgb(0, 255, 0), {0, 20, 8, 33}), 10);  // the letter itself
+}
+
+// The screen's Courier: 8 x 13 cells, ascent 11, with the Polish letters as their own
+// glyphs (not the plain letter, not a replacement mark).
+TEST_F(CanvasTest, ScreenCourierCellsAndPolishLetters) {
+  c.brush.style = BrushStyle::Clear;
+  EXPECT_EQ(c.TextWidth("ABC"), 24);
+  EXPECT_EQ(c.TextHeight("ABC"), 13);
+  EXPECT_EQ(c.TextWidth(W("ĄĘŁ")), 24);
+  auto glyph = [&](const std::string& s) {
+    c.brush = {kWhite, BrushStyle::Solid};
+    c.FillRect(0, 0, 20, 20);
+    c.brush.style = BrushStyle::Clear;
+    c.TextOut(0, 0, s);
+    std::string bits;
+    for (int y = 0; y < 13; ++y)
+      for (int x = 0; x < 8; ++x) bits += c.Pixel(x, y) == kBlack ? '#' : '.';
+    EXPECT_EQ(CountNot(kWhite, {8, 0, 20, 20}), 0) << "outside the cell";
+    return bits;
+  };
+  const std::string missing = glyph("?");
+  const char* pairs[][2] = {{"ą", "a"}, {"ę", "e"}, {"ł", "l"}, {"ń", "n"}, {"ó", "o"}, {"ś", "s"},
+                            {"ź", "z"}, {"ż", "z"}, {"Ą", "A"}, {"Ę", "E"}, {"Ł", "L"}, {"Ń", "N"},
+                            {"Ó", "O"}, {"Ś", "S"}, {"Ź", "Z"}, {"Ż", "Z"}};
+  for (auto& p : pairs) {
+    std::string polish = glyph(Utf8ToCp1250(p[0]));
+    EXPECT_NE(polish.find('#'), std::string::npos) << p[0];
+    EXPECT_NE(polish, glyph(p[1])) << p[0];
+    EXPECT_NE(polish, missing) << p[0];
+  }
+}
+
+// Rotated text reads upwards from (x, y): it lies right of x, above y.
+TEST_F(CanvasTest, RotatedTextLiesAboveAndRightOfItsPoint) {
+  c.font = Font{"Times New Roman", 8, 16, false, 900, kBlack};
+  c.brush.style = BrushStyle::Clear;
+  EXPECT_EQ(c.TextHeight("PRZEKROJ"), 16);
+  int w = c.TextWidth("PRZEKROJ");
+  EXPECT_GT(w, 40);
+  c.TextOut(60, 110, "PRZEKROJ");
+  Rect ink = InkBox(kWhite);
+  EXPECT_GE(ink.x1, 60);
+  EXPECT_LE(ink.x2, 60 + 16);
+  EXPECT_GE(ink.y1, 110 - w);
+  EXPECT_LE(ink.y2, 110);
+  EXPECT_GT(ink.y2 - ink.y1, w - 6);  // it runs along the whole width upwards
+  EXPECT_LT(ink.x2 - ink.x1, 17);
+}
+
+TEST_F(CanvasTest, ChangedRectIsTheUnionOfTheDrawingSinceTheLastLook) {
+  c.TakeChangedRect();
+  uint64_t before = c.Changes();
+  c.FillRect(10, 10, 20, 20);
+  c.brush.style = BrushStyle::Clear;
+  c.TextOut(100, 100, "AB");
+  Rect r = c.TakeChangedRect();
+  EXPECT_EQ(r.x1, 10);
+  EXPECT_EQ(r.y1, 10);
+  EXPECT_EQ(r.x2, 116);
+  EXPECT_EQ(r.y2, 113);
+  EXPECT_GT(c.Changes(), before);
+  EXPECT_TRUE(c.TakeChangedRect().Empty());
+  c.SetPixel(3, 4, kBlue);
+  r = c.TakeChangedRect();
+  EXPECT_EQ(r.x1, 3);
+  EXPECT_EQ(r.x2, 4);
+  EXPECT_EQ(c.Pixel(3, 4), kBlue);
+  c.MoveTo(150, 110);
+  c.LineTo(170, 130);  // clipped to the canvas
+  r = c.TakeChangedRect();
+  EXPECT_LE(r.x2, 160);
+  EXPECT_LE(r.y2, 120);
+}
+
+TEST_F(CanvasTest, CopyRectAndStretchDraw) {
+  Canvas src(20, 10);
+  src.brush = {kBlue, BrushStyle::Solid};
+  src.FillRect(0, 0, 10, 10);
+  c.CopyRect(100, 100, src, {5, 0, 20, 10});
+  EXPECT_EQ(c.Pixel(100, 100), kBlue);
+  EXPECT_EQ(c.Pixel(104, 109), kBlue);
+  EXPECT_EQ(c.Pixel(105, 100), kWhite);
+  EXPECT_EQ(c.Pixel(99, 100), kWhite);
+  c.CopyRect(155, 115, src, {0, 0, 20, 10});  // clipped at the edges
+  EXPECT_EQ(c.Pixel(159, 119), kBlue);
+  c.StretchDraw({0, 0, 40, 20}, src);  // doubled
+  EXPECT_EQ(c.Pixel(19, 19), kBlue);
+  EXPECT_EQ(c.Pixel(20, 0), kWhite);
+  c.CopyRect(2, 0, c, {0, 0, 40, 20});  // onto itself, overlapping
+  EXPECT_EQ(c.Pixel(21, 5), kBlue);
+  EXPECT_EQ(c.Pixel(22, 5), kWhite);
+}

@@ -1,0 +1,65 @@
+// The test support itself: reading snaps of a scenario, the in-process main window,
+// and the message for a missing font.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/canvas.h"
+#include "screen/keyboard.h"
+#include "state/screen_vars.h"
+#include "support/scenario.h"
+
+namespace fs = std::filesystem;
+
+TEST(ScenarioSupport, ShowsFindsTextInARunOrAcrossTheRunsOfARow) {
+  char tmpl[] = "/tmp/vel-mira-snap-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  ScenarioResult r;
+  r.outdir = tmpl;
+  std::ofstream(r.outdir + "/menu.txt") << "16,40,1,DOPI\n48,40,14,S\n56,40,1,.\n16,60,1,ZAPIS, DANE\n300,60,4,!!!\n";
+  EXPECT_TRUE(r.Shows("menu", "ZAPIS, DANE"));
+  EXPECT_TRUE(r.Shows("menu", "DOPIS."));
+  EXPECT_TRUE(r.Shows("menu", "S."));
+  EXPECT_FALSE(r.Shows("menu", "DOPIS. ZAPIS"));  // another row
+  EXPECT_FALSE(r.Shows("menu", "DANE!!!"));       // far apart on the row
+  EXPECT_FALSE(r.Shows("other", "DOPI"));
+  EXPECT_EQ(r.SnapLines("menu").size(), 5u);
+  fs::remove_all(r.outdir);
+}
+
+TEST(ScenarioSupport, HeadlessScreenFeedsTheKeyQueue) {
+  HeadlessScreen screen("key Down\ntype x\n");
+  EXPECT_EQ(ReadKey(), 0);
+  EXPECT_EQ(ReadKey(), 80);
+  EXPECT_EQ(ReadKey(), 'X');
+  // The script ran out: the window is closed and the question confirmed.
+  EXPECT_EQ(ReadKey(), 27);
+  EXPECT_EQ(ProgramClosing, 1);
+  EXPECT_EQ(screen.Log().back(), "dialog: Koniec programu: Czy zakończyć program? -> OK");
+  screen.Canvas().brush.style = plat::BrushStyle::Clear;
+  screen.Canvas().TextOut(8, 100, "ABC");
+  EXPECT_EQ(screen.RowText(100), "ABC");
+}
+
+// Without any font the program says so and ends, instead of drawing nothing or crashing.
+TEST(ScenarioSupport, MissingFontIsAClearErrorAndExitCode4) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: Fontconfig not yet started
+  char tmpl[] = "/tmp/vel-mira-fonts-XXXXXX";
+  ASSERT_NE(mkdtemp(tmpl), nullptr);
+  std::string conf = std::string(tmpl) + "/fonts.conf";
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << tmpl << "</cachedir></fontconfig>\n";
+  EXPECT_EXIT(
+      {
+        setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+        plat::Canvas c(100, 40);
+        c.font.name = "Times New Roman";
+        c.TextOut(0, 0, "X");
+      },
+      ::testing::ExitedWithCode(4), "missing font: no usable face for \"Times New Roman\"");
+  fs::remove_all(tmpl);
+  GTEST_FLAG_SET(death_test_style, style);
+}

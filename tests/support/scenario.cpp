@@ -1,0 +1,231 @@
+// Test support: scenario runs through vel-mira-run, and the headless main window.
+#include "support/scenario.h"
+
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "platform/headless/headless.h"
+#include "platform/text_encoding.h"
+#include "state/screen_vars.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+struct ScenarioFolder {
+  std::string path;
+  ~ScenarioFolder() {
+    if (path.empty()) return;
+    if (::testing::Test::HasFailure()) {
+      std::fprintf(stderr, "scenario files kept in %s\n", path.c_str());
+      return;
+    }
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+};
+
+namespace {
+
+constexpr auto kTimeout = std::chrono::seconds(60);
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string l;
+  while (std::getline(in, l)) lines.push_back(l);
+  return lines;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+  if (!out) ADD_FAILURE() << "cannot write " << path;
+}
+
+std::shared_ptr<ScenarioFolder> MakeFolder() {
+  auto f = std::make_shared<ScenarioFolder>();
+  std::string tmpl = (fs::temp_directory_path() / "vel-mira-test-XXXXXX").string();
+  if (mkdtemp(tmpl.data())) f->path = tmpl;
+  return f;
+}
+
+// "x,y,colour,text" split into its parts; false for a line of another form.
+bool SplitLine(const std::string& line, int* x, int* y, std::string* text) {
+  size_t a = line.find(','), b = a == std::string::npos ? a : line.find(',', a + 1);
+  size_t c = b == std::string::npos ? b : line.find(',', b + 1);
+  if (c == std::string::npos) return false;
+  *x = std::atoi(line.substr(0, a).c_str());
+  *y = std::atoi(line.substr(a + 1, b - a - 1).c_str());
+  *text = line.substr(c + 1);
+  return true;
+}
+
+// The UTF-8 characters of s.
+std::vector<std::string> Chars(const std::string& s) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < s.size();) {
+    size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    out.push_back(s.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ScenarioResult::Snap(const std::string& name) const { return ReadAll(outdir + "/" + name + ".txt"); }
+
+std::vector<std::string> ScenarioResult::SnapLines(const std::string& name) const { return Lines(Snap(name)); }
+
+bool ScenarioResult::Shows(const std::string& snap, const std::string& utf8Text) const {
+  // Rows of 8-pixel cells built from the runs of each y.
+  std::map<int, std::map<int, std::string>> rows;
+  for (const std::string& line : SnapLines(snap)) {
+    int x, y;
+    std::string text;
+    if (!SplitLine(line, &x, &y, &text)) continue;
+    if (text.find(utf8Text) != std::string::npos) return true;
+    int col = (x + 4) / 8;
+    for (const std::string& ch : Chars(text)) rows[y][col++] = ch;
+  }
+  for (const auto& [y, cells] : rows) {
+    std::string row;
+    int col = cells.begin()->first;
+    for (const auto& [c, ch] : cells) {
+      row.append(c - col, ' ');
+      row += ch;
+      col = c + 1;
+    }
+    if (row.find(utf8Text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+std::string ScenarioResult::File(const std::string& name) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(workdir + "/" + name, ec)) return "";
+  return ReadAll(workdir + "/" + name);
+}
+
+bool ScenarioResult::HasFile(const std::string& name) const {
+  std::error_code ec;
+  return fs::is_regular_file(workdir + "/" + name, ec);
+}
+
+std::vector<std::string> ScenarioResult::Messages() const {
+  std::vector<std::string> out;
+  for (const std::string& l : log)
+    if (l.rfind("message: ", 0) == 0) out.push_back(l.substr(9));
+  return out;
+}
+
+ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& options) {
+  ScenarioResult r;
+  r.folder = MakeFolder();
+  if (r.folder->path.empty()) {
+    ADD_FAILURE() << "cannot make a temporary folder";
+    return r;
+  }
+  const std::string base = r.folder->path;
+  r.workdir = options.workdir.empty() ? base + "/work" : options.workdir;
+  r.outdir = base + "/out";
+  std::error_code ec;
+  fs::create_directories(r.workdir, ec);
+  fs::create_directories(r.outdir, ec);
+  if (options.copyLibrary) {
+    fs::path data = fs::path(VELMIRA_SOURCE_DIR) / "data";
+    if (fs::is_directory(data, ec))
+      for (const auto& e : fs::directory_iterator(data, ec))
+        if (e.path().extension() == ".WAL")
+          fs::copy_file(e.path(), fs::path(r.workdir) / e.path().filename(), fs::copy_options::overwrite_existing, ec);
+  }
+  for (const auto& [name, bytes] : options.files) WriteFile(r.workdir + "/" + name, bytes);
+  const std::string keys = base + "/keys.txt", errFile = base + "/stderr.txt";
+  WriteFile(keys, keyScript);
+
+  std::vector<std::string> args = {VELMIRA_RUNNER, "--workdir", r.workdir, "--keys", keys,
+                                   "--out",        r.outdir,   "--clock",  options.clock};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  pid_t pid;
+  int rc = posix_spawn(&pid, VELMIRA_RUNNER, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (rc != 0) {
+    ADD_FAILURE() << "cannot start " << VELMIRA_RUNNER;
+    return r;
+  }
+  auto deadline = std::chrono::steady_clock::now() + kTimeout;
+  int status = 0;
+  for (;;) {
+    pid_t done = waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      ADD_FAILURE() << "the scenario did not end within 60 s";
+      status = -1;
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (status != -1) r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  r.errors = ReadAll(errFile);
+  r.log = Lines(ReadAll(r.outdir + "/log.txt"));
+  for (const std::string& l : r.log) r.beeps += l == "beep";
+  return r;
+}
+
+HeadlessScreen::HeadlessScreen(const std::string& keyScript) {
+  plat::headless::Options options;
+  std::string error;
+  if (!plat::headless::ParseScript(keyScript, &options.items, &error)) ADD_FAILURE() << "key script: " << error;
+  char tmpl[] = "/tmp/vel-mira-screen-XXXXXX";
+  if (mkdtemp(tmpl)) outDir_ = tmpl;
+  options.outDir = outDir_;
+  options.onStuck = [] { std::fprintf(stderr, "error: the program did not end after the script\n"); };
+  plat::headless::UseHeadlessBackend(options);
+  KeyCount = 0;
+  form_ = std::make_unique<TForm2>();
+  Form2 = form_.get();
+  form_->Create();
+  form_->Show();
+  plat::headless::SetScreenForm(form_.get());
+}
+
+HeadlessScreen::~HeadlessScreen() {
+  plat::headless::SetScreenForm(nullptr);
+  Form2 = nullptr;
+  form_.reset();
+  std::error_code ec;
+  if (!outDir_.empty()) fs::remove_all(outDir_, ec);
+}
+
+std::string HeadlessScreen::RowText(int y) const { return plat::Cp1250ToUtf8(form_->GetCanvas().Texts().RowText(y)); }
+int HeadlessScreen::Beeps() const { return plat::headless::Beeps(); }
+const std::vector<std::string>& HeadlessScreen::Log() const { return plat::headless::Log(); }

@@ -1,0 +1,78 @@
+// Test support: runs the whole program on a key script through vel-mira-run in a fresh
+// working directory (RunScenario), or sets up the headless main window inside the test
+// process for screen routines (HeadlessScreen).
+//
+//   ScenarioOptions   files to start with, the section library, the clock, the folder
+//   ScenarioResult    exit code, log, beeps, snaps, files of the working directory
+//   RunScenario       one run of the runner (60 s at most, else the test fails)
+//   HeadlessScreen    the main window on the headless backend, for in-process tests
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "screen/main_window.h"
+
+struct ScenarioOptions {
+  // Files to create in the fresh working directory before the run: name -> bytes.
+  std::map<std::string, std::string> files;
+  // Copy the shipped section library (data/*.WAL of the source tree) into the working
+  // directory when it is there.
+  bool copyLibrary = true;
+  std::string clock = "2026-03-15 10:30:00";
+  // Empty: a fresh temporary folder per run; else this existing folder.
+  std::string workdir;
+};
+
+struct ScenarioResult {
+  int exitCode = -1;  // -1: it did not end in time (the test has failed then)
+  std::string workdir, outdir;
+  std::vector<std::string> log;  // log.txt, line by line
+  int beeps = 0;
+  std::string errors;  // what the runner wrote on stderr
+
+  // The text listing NAME.txt of a snap ("" when there is none), and its lines.
+  std::string Snap(const std::string& name) const;
+  std::vector<std::string> SnapLines(const std::string& name) const;
+  // True when the snap shows the UTF-8 text: inside one run, or across the runs of one
+  // row read cell by cell (a menu item with its hot letter in another colour reads
+  // whole).
+  bool Shows(const std::string& snap, const std::string& utf8Text) const;
+  // The raw bytes of a file of the working directory, "" when it is missing.
+  std::string File(const std::string& name) const;
+  bool HasFile(const std::string& name) const;
+  // The "message: " lines of the log without the prefix.
+  std::vector<std::string> Messages() const;
+
+  // The temporary folder of the run: removed with the last copy of the result, kept
+  // (and named on stderr) when the test has failed.
+  std::shared_ptr<struct ScenarioFolder> folder;
+};
+
+ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& options = {});
+
+// The main window Form2 created and shown on the headless backend with the key script
+// (empty: the window is closed and the question confirmed at the first wait). The key
+// queue starts empty. Snaps, printed PDFs and clipboard PNGs go to a temporary folder
+// removed afterwards. One at a time.
+class HeadlessScreen {
+ public:
+  explicit HeadlessScreen(const std::string& keyScript = "");
+  ~HeadlessScreen();
+  HeadlessScreen(const HeadlessScreen&) = delete;
+  HeadlessScreen& operator=(const HeadlessScreen&) = delete;
+
+  TForm2& Window() { return *form_; }
+  plat::Canvas& Canvas() { return form_->GetCanvas(); }
+  // The row of text whose top lies at y, as the text model keeps it (UTF-8).
+  std::string RowText(int y) const;
+  int Beeps() const;
+  const std::vector<std::string>& Log() const;
+  std::string OutDir() const { return outDir_; }
+
+ private:
+  std::unique_ptr<TForm2> form_;
+  std::string outDir_;
+};
