@@ -109,7 +109,7 @@ TEST(SectionScenario, EverySectionTypeIsStoredAndCaptioned) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const char* names[31] = {"",           "I160",        "IPE160",          "HEB180",      "HEA180",
                            "[120",       "[160E",       "1/2I160",         "1/2IPE160",   "1/2HEB180",
-                           "T60x60x7",   "L30x30x4",    "L45x30x4",        "h/bf/tf/tw",  "h/bf1/bf2/tf1/tf2/tw",
+                           "T60x60x7",   "L35x35x4",    "L50x30x5",        "h/bf/tf/tw",  "h/bf1/bf2/tf1/tf2/tw",
                            "d/t",        "h/t",         "h/b/t/r",         "h/bf/tf/tw",  "h/bf/b/tf/tw",
                            "[120",       "I160",        "h/bf/tf/tw",      "b/t",         "IPE160 b/t",
                            "IPE160 b/t", "h/bf/tf/tw b/t", "h/b/t",        "h/bf/tf/tw b", "IPE160 b",
