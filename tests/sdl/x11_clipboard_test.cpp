@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <atomic>
 #include <random>
+#include <thread>
 
 #include "sdl/x_session.h"
 
@@ -141,6 +143,66 @@ TEST_F(X11ClipboardTest, GivesTheSelectionUpWhenAnotherClientTakesIt) {
     clipboard.HandleEvents();
   }
   EXPECT_FALSE(clipboard.Owning());
+}
+
+// A clipboard manager: owns CLIPBOARD_MANAGER and, asked to SAVE_TARGETS, fetches the
+// image from the clipboard's owner before it confirms.
+void RunClipboardManager(std::atomic<bool>* ready, std::string* saved) {
+  Display* d = XOpenDisplay(nullptr);
+  Window w = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(d, XInternAtom(d, "CLIPBOARD_MANAGER", False), w, CurrentTime);
+  XSync(d, False);
+  *ready = true;
+  Atom property = XInternAtom(d, "MANAGER_COPY", False);
+  XSelectionRequestEvent save{};
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (XPending(d) == 0) {
+      usleep(1000);
+      continue;
+    }
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type == SelectionRequest && e.xselectionrequest.target == XInternAtom(d, "SAVE_TARGETS", False)) {
+      save = e.xselectionrequest;
+      XConvertSelection(d, XInternAtom(d, "CLIPBOARD", False), XInternAtom(d, "image/png", False), property, w,
+                        CurrentTime);
+      XFlush(d);
+    } else if (e.type == SelectionNotify && e.xselection.property == property) {
+      Atom type;
+      int format;
+      unsigned long count, after;
+      unsigned char* bytes = nullptr;
+      XGetWindowProperty(d, w, property, 0, 1 << 20, True, AnyPropertyType, &type, &format, &count, &after, &bytes);
+      if (bytes) saved->assign(reinterpret_cast<char*>(bytes), count);
+      XFree(bytes);
+      XSelectionEvent done{};
+      done.type = SelectionNotify;
+      done.requestor = save.requestor;
+      done.selection = save.selection;
+      done.target = save.target;
+      done.property = save.property;
+      done.time = save.time;
+      XSendEvent(d, save.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&done));
+      XFlush(d);
+      break;
+    }
+  }
+  XDestroyWindow(d, w);
+  XCloseDisplay(d);
+}
+
+TEST_F(X11ClipboardTest, AClipboardManagerKeepsTheImageWhenTheProgramEnds) {
+  std::atomic<bool> ready = false;
+  std::string saved;
+  std::thread manager(RunClipboardManager, &ready, &saved);
+  while (!ready) usleep(1000);
+  {
+    plat::sdl::X11Clipboard clipboard;
+    EXPECT_TRUE(clipboard.Offer("picture"));
+  }
+  manager.join();
+  EXPECT_EQ(saved, "picture");
 }
 
 TEST(X11ClipboardNoDisplay, RefusesWithoutADisplay) {

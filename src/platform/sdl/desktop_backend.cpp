@@ -322,9 +322,13 @@ class DesktopBackend : public Backend {
           if (uint16_t key = VirtualKeyOf(e.key.keysym)) DeliverKeyDown(*form, key, ShiftStateOf(e.key.keysym.mod));
         break;
       case SDL_MOUSEBUTTONDOWN:
+        // Left, right and middle button (the side buttons are no buttons to the forms).
         if (Form* form = InputForm(e.button.windowID)) {
-          int button = e.button.button == SDL_BUTTON_RIGHT ? 2 : e.button.button == SDL_BUTTON_MIDDLE ? 3 : 1;
-          DeliverMouseDown(*form, button, e.button.x, e.button.y);
+          int button = e.button.button == SDL_BUTTON_LEFT    ? 1
+                       : e.button.button == SDL_BUTTON_RIGHT ? 2
+                       : e.button.button == SDL_BUTTON_MIDDLE ? 3
+                                                              : 0;
+          if (button) DeliverMouseDown(*form, button, e.button.x, e.button.y);
         }
         break;
       case SDL_WINDOWEVENT:

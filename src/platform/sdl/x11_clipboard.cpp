@@ -4,13 +4,18 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace plat::sdl {
 
 namespace {
+
+// How long the end of the program waits for a clipboard manager to take the image.
+constexpr int kHandOverMs = 2000;
 
 // Xlib's default error handler ends the process; a client that vanished in the middle of
 // a transfer must only end that transfer. Errors of the clipboard's own connection are
@@ -50,12 +55,15 @@ struct X11Clipboard::Connection {
 
   ~Connection() {
     if (!display_) return;
+    HandOver();
     XDestroyWindow(display_, window_);
     XCloseDisplay(display_);
   }
   bool Open();
   bool Offer(std::string png);
   void HandleEvents();
+  void Dispatch(const XEvent& event);
+  void HandOver();
   void AnswerRequest(const XSelectionRequestEvent& request);
   void ContinueTransfer(const XPropertyEvent& event);
 
@@ -119,23 +127,54 @@ void X11Clipboard::Connection::HandleEvents() {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
-    switch (event.type) {
-      case SelectionRequest:
-        AnswerRequest(event.xselectionrequest);
-        break;
-      case SelectionClear:
-        if (event.xselectionclear.selection == clipboard_) {
-          png_.clear();
-          png_.shrink_to_fit();
-          transfers_.clear();
-        }
-        break;
-      case PropertyNotify:
-        ContinueTransfer(event.xproperty);
-        break;
-      default:
-        break;
+    Dispatch(event);
+  }
+}
+
+void X11Clipboard::Connection::Dispatch(const XEvent& event) {
+  switch (event.type) {
+    case SelectionRequest:
+      AnswerRequest(event.xselectionrequest);
+      break;
+    case SelectionClear:
+      if (event.xselectionclear.selection == clipboard_) {
+        png_.clear();
+        png_.shrink_to_fit();
+        transfers_.clear();
+      }
+      break;
+    case PropertyNotify:
+      ContinueTransfer(event.xproperty);
+      break;
+    default:
+      break;
+  }
+}
+
+// The image would leave with the program: a clipboard manager, when one runs, is asked
+// to keep a copy (SAVE_TARGETS of the freedesktop clipboard manager convention), and
+// its requests are answered until it says it has it, for at most kHandOverMs.
+void X11Clipboard::Connection::HandOver() {
+  Atom manager = XInternAtom(display_, "CLIPBOARD_MANAGER", False);
+  if (png_.empty() || XGetSelectionOwner(display_, manager) == None) return;
+  Atom save = XInternAtom(display_, "SAVE_TARGETS", False);
+  Atom property = XInternAtom(display_, "VELMIRA_SAVE_TARGETS", False);
+  XChangeProperty(display_, window_, property, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&png_type_), 1);
+  XConvertSelection(display_, manager, save, property, window_, CurrentTime);
+  XFlush(display_);
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHandOverMs);
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      if (event.type == SelectionNotify && event.xselection.selection == manager) return;
+      Dispatch(event);
     }
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    pollfd fd{ConnectionNumber(display_), POLLIN, 0};
+    poll(&fd, 1, int(left.count()));
   }
 }
 

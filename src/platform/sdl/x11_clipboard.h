@@ -9,6 +9,8 @@ namespace plat::sdl {
 class X11Clipboard {
  public:
   X11Clipboard();
+  // Hands the image to a clipboard manager when one runs, so that it outlives the
+  // program (waits up to two seconds for it).
   ~X11Clipboard();
   X11Clipboard(const X11Clipboard&) = delete;
   X11Clipboard& operator=(const X11Clipboard&) = delete;
