@@ -171,8 +171,9 @@ void ShowForcesPanel() {
 }
 
 // The serviceability forces start from the design forces and the factor from 1.3; a
-// factor field left with Esc (or while the program is closing) keeps the proposed 1.3,
-// so the forces are never divided by what an emptied field holds.
+// factor field left with Esc (or while the program is closing), or a factor below 1 left
+// with Up, keeps the proposed 1.3, so the forces are never divided by what an emptied
+// field holds.
 void InputServiceForces(byte kind) {
   constexpr double kProposedDivisor = 1.3;
   TAsked asked;
@@ -234,6 +235,9 @@ void InputServiceForces(byte kind) {
       break;
   }
   if (!escaped) Delay(300);
+  // The factor field left with Up below 1 is never accepted: an Esc in a force field (or
+  // the window closed there) after that keeps the proposed factor.
+  if (!(ServiceForceDivisor >= 1)) ServiceForceDivisor = kProposedDivisor;
 
   for (double* v : vars) *v /= ServiceForceDivisor;
   ServiceForceDivisor = 1.0;

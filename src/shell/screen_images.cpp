@@ -22,22 +22,21 @@ constexpr int kStatusRows = 19;  // the status line at the bottom is left out of
 constexpr int kPrintMargin = 500;
 const std::string kJobTitle = "VEL-MIRA";
 
-// For paper: white becomes magenta and the window background white, taken from the
-// window's pixels over the area copied.
-void RecolourForPaper(plat::Canvas& bitmap, const plat::Canvas& screen, int height) {
+// For paper: white becomes magenta and the window background white, over the area
+// copied. The colours are those of the window at the copy (the image's own pixels): a
+// message shown and cleared since then does not punch a hole into the drawing.
+void RecolourForPaper(plat::Canvas& bitmap, int height) {
   const plat::Color white = plat::Rgb(255, 255, 255), magenta = plat::Rgb(255, 0, 255);
   const plat::Color background = BackgroundColor & 0xFFFFFF;
-  const int width = std::min(bitmap.Width(), screen.Width());
+  const int width = bitmap.Width();
   for (int y = 0; y < height; ++y) {
-    const uint32_t* from = reinterpret_cast<const uint32_t*>(
-        reinterpret_cast<const uint8_t*>(screen.Data()) + size_t(y) * screen.Stride());
-    uint32_t* to = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(bitmap.Data()) + size_t(y) * bitmap.Stride());
+    uint32_t* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(bitmap.Data()) + size_t(y) * bitmap.Stride());
     for (int x = 0; x < width; ++x) {
-      const plat::Color c = from[x] & 0xFFFFFF;
+      const plat::Color c = row[x] & 0xFFFFFF;
       if (c == white)
-        to[x] = (to[x] & 0xFF000000) | magenta;
+        row[x] = (row[x] & 0xFF000000) | magenta;
       else if (c == background)
-        to[x] = (to[x] & 0xFF000000) | white;
+        row[x] = (row[x] & 0xFF000000) | white;
     }
   }
   bitmap.MarkChanged({0, 0, width, height});
@@ -63,7 +62,7 @@ void SaveScreenImage(int mode, int number, bool print) {
   if (clipboardFailed) ShowMessageAndWait(12, 440, W("NIE MOŻNA SKOPIOWAĆ RYSUNKU DO SCHOWKA!"), "", "");
 
   if (print && mode != 2) {
-    RecolourForPaper(bitmap, screen, copied);
+    RecolourForPaper(bitmap, copied);
     PrintBitmap(bitmap, true, false);
   }
 }

@@ -132,8 +132,9 @@ TEST_F(ForcesTest, UpGoesBackAndEscKeepsWhatWasTyped) {
   EXPECT_EQ(ForceVy, 30);
 }
 
-// N 130 by the factor 1.3 gives 100; the factor field emptied and left with Esc (or the
-// window closed there) keeps 1.3 instead of dividing by what the empty field holds.
+// N 130 by the factor 1.3 gives 100; a factor field emptied and left with Esc (or the
+// window closed there), or left with Up below 1 before an Esc in a force field, keeps
+// 1.3 instead of dividing by what the field holds.
 TEST_F(ForcesTest, ServiceForcesDivideByTheFactorNeverByAnEmptiedField) {
   struct Case {
     const char* what;
@@ -144,6 +145,8 @@ TEST_F(ForcesTest, ServiceForcesDivideByTheFactorNeverByAnEmptiedField) {
       {"factor emptied, Esc", "key Enter 5\nkey Backspace 4\nkey Esc\nkey Enter\n", 1},
       {"factor emptied, window closed", "key Enter 5\nkey Backspace 4\nclose ok\n", 1},
       {"Esc in Vy", "key Enter\nkey Enter\nkey Esc\nkey Enter\n", 1},
+      {"factor emptied, Up, Esc in Vx", "key Enter 5\nkey Backspace 4\nkey Up\nkey Esc\nkey Enter\n", 1},
+      {"factor 0.5, Up, window closed", "key Enter 5\nkey Backspace 4\ntype 0.5\nkey Up\nclose ok\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -90,6 +90,20 @@ TEST_F(DrawingOutputTest, PrintedDrawingIsSavedAndPrintedForPaper) {
   EXPECT_TRUE(ScreenCanvas().Texts().Contains("VEL-MIRA 4.0"));
 }
 
+// A file that cannot be written is reported before the drawing is printed; the message
+// box, cleared again, leaves no hole in the drawing on paper.
+TEST_F(DrawingOutputTest, FailedSaveReportedAndTheDrawingPrintedWhole) {
+  DrawingHook = [] { BarColor(100, 425, 300, 445, 15); };  // under the message box
+  std::filesystem::create_directory("Ekran1.bmp");
+  Start("answer ok\nkey Enter\nkey Space\n");
+  ShowConnectionDrawing();
+  EXPECT_TRUE(LogHas("BŁĄD ZAPISU PLIKU Ekran1.bmp!"));
+  const TPixmap page = RenderPdf("print1.pdf");
+  ASSERT_GT(page.width, 200);
+  const double k = (page.width - 100) / double(ScreenCanvas().Width());
+  EXPECT_EQ(page.At(50 + int(k * 200), 50 + int(k * 435)), plat::Rgb(255, 0, 255));
+}
+
 TEST_F(DrawingOutputTest, DrawingToFilesIsNumberedAndWaitsForAKey) {
   CfgDrawingToFile = 1;
   Start("key Enter\nsnap drawn\nkey Space\n");
