@@ -170,10 +170,10 @@ void ShowForcesPanel() {
     OutTextField(0, AccentColor, 20, 450, 300 + 15 * r, rows[r].label + ForcesPanelTexts[rows[r].text]);
 }
 
-// The serviceability forces start from the design forces and the factor from 1.3; a
-// factor field left with Esc (or while the program is closing), or a factor below 1 left
-// with Up, keeps the proposed 1.3, so the forces are never divided by what an emptied
-// field holds.
+// The serviceability forces start from the design forces and the factor from 1.3. A
+// factor of 1 or more left with Esc is used as it stands; one below 1 (an emptied field
+// holds 1E-9), left with Esc, with Up, or while the program is closing, gives way to the
+// proposed 1.3, so the forces are never divided by what an emptied field holds.
 void InputServiceForces(byte kind) {
   constexpr double kProposedDivisor = 1.3;
   TAsked asked;
@@ -225,7 +225,6 @@ void InputServiceForces(byte kind) {
     }
     InputReal(ServiceForceDivisor, 100, 185, 4, 2, false, true);
     if (InputStatus == 1) {
-      ServiceForceDivisor = kProposedDivisor;
       escaped = true;
       break;
     }
@@ -235,8 +234,6 @@ void InputServiceForces(byte kind) {
       break;
   }
   if (!escaped) Delay(300);
-  // The factor field left with Up below 1 is never accepted: an Esc in a force field (or
-  // the window closed there) after that keeps the proposed factor.
   if (!(ServiceForceDivisor >= 1)) ServiceForceDivisor = kProposedDivisor;
 
   for (double* v : vars) *v /= ServiceForceDivisor;

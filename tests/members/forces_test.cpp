@@ -134,14 +134,17 @@ TEST_F(ForcesTest, UpGoesBackAndEscKeepsWhatWasTyped) {
 
 // N 130 by the factor 1.3 gives 100; a factor field emptied and left with Esc (or the
 // window closed there), or left with Up below 1 before an Esc in a force field, keeps
-// 1.3 instead of dividing by what the field holds.
+// 1.3 instead of dividing by what the field holds; a typed factor of 1 or more left with
+// Esc stands.
 TEST_F(ForcesTest, ServiceForcesDivideByTheFactorNeverByAnEmptiedField) {
   struct Case {
     const char* what;
     const char* script;
     int status;
+    double divisor = 1.3;
   } cases[] = {
       {"factor 1.3 accepted", "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n", 0},
+      {"factor 2.6 typed, Esc", "key Enter 5\nkey Backspace 4\ntype 2.6\nkey Esc\n", 1, 2.6},
       {"factor emptied, Esc", "key Enter 5\nkey Backspace 4\nkey Esc\nkey Enter\n", 1},
       {"factor emptied, window closed", "key Enter 5\nkey Backspace 4\nclose ok\n", 1},
       {"Esc in Vy", "key Enter\nkey Enter\nkey Esc\nkey Enter\n", 1},
@@ -153,8 +156,8 @@ TEST_F(ForcesTest, ServiceForcesDivideByTheFactorNeverByAnEmptiedField) {
     Start(c.script);
     SetForces(130, 13, 0, 0, 0, 0);
     InputServiceForces(4);
-    EXPECT_NEAR(CharN, 100, 1e-9);
-    EXPECT_NEAR(CharMx, 10, 1e-9);
+    EXPECT_NEAR(CharN, 130 / c.divisor, 1e-9);
+    EXPECT_NEAR(CharMx, 13 / c.divisor, 1e-9);
     EXPECT_EQ(ServiceForceDivisor, 1.0);
     EXPECT_EQ(InputStatus, c.status);
   }
