@@ -42,12 +42,14 @@ void CalcBeam(TStaticsWork& w) {
 
 // At z = a itself the shear is that of the left side. A force on the left support adds
 // no shear at the support point; a moment at the left end shows in full at z = 0.
+// i·Dz may come out a bit above a load standing on a point (200·7/400 > 3.5), so a
+// point within a billionth of a step of a counts as the load's own point.
 void AddPointLoad(double a, TStaticsWork& w) {
   const double L = StaticsSpan;
   w.PointVMin = w.PointVMax = w.PointMMin = w.PointMMax = 0;
   for (int i = 0; i <= StaticsLastPoint; ++i) {
     const double z = i * w.Dz;
-    if (z <= a) {
+    if (z <= a + 1E-9 * w.Dz) {
       if (!(i == 0 && w.ReactionB == 0)) w.PointV[i] += w.ReactionA;
       if (i == 0 && a == 0)
         w.PointM[i] += w.ReactionB * L;

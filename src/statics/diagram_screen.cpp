@@ -12,6 +12,7 @@
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
+#include "state/statics.h"
 #include "statics/statics_drawings.h"
 
 namespace {
@@ -24,6 +25,14 @@ std::string CursorValueText(double value, int decimals) {
   std::string s = FormatReal(value, 1, decimals);
   if (s[0] != '-') s.insert(0, " ");
   s.resize(std::max<size_t>(s.size(), 12), ' ');
+  return s;
+}
+
+// z at the cursor, padded to the length of the span's text, so that "9.975" after
+// "10.000" leaves no digit behind.
+std::string CursorZText(double z) {
+  std::string s = FormatReal(z, 1, 3);
+  s.resize(std::max(s.size(), FormatReal(StaticsSpan, 1, 3).size()), ' ');
   return s;
 }
 
@@ -65,7 +74,7 @@ void PlotDiagram(const TStaticsView& view, const TStaticsWork& w) {
     DrawDiagramOrdinate(20, 440, 10, 0, view.MScale, view.MOffset, 1, zNew, w.PointM[newP], w);
     const double V = w.PointV[newP], M = w.PointM[newP];
     OutTextOnBar(AccentColor, 0, 518, 290, CursorValueText(V, 2));
-    OutTextOnBar(10, AccentColor, 526, 350, FormatReal(zNew, 1, 3));
+    OutTextOnBar(10, AccentColor, 526, 350, CursorZText(zNew));
     OutTextOnBar(AccentColor, 0, 518, 440, CursorValueText(M, 2));
     if (w.Axis == 1) {
       ForceMx = M;
@@ -80,7 +89,7 @@ void PlotDiagram(const TStaticsView& view, const TStaticsWork& w) {
     DrawDiagramOrdinate(20, 365, kBackground, 0, view.WScale, view.WOffset, 1, zOld, w.PointW[oldP], w);
     DrawDiagramOrdinate(20, 365, view.DiagramColour, 1, view.WScale, view.WOffset, 1, zOld, w.PointW[oldP], w);
     DrawDiagramOrdinate(20, 365, 10, 2, view.WScale, view.WOffset, 1, zNew, w.PointW[newP], w);
-    OutTextOnBar(10, AccentColor, 508, 380, FormatReal(zNew, 1, 3));
+    OutTextOnBar(10, AccentColor, 508, 380, CursorZText(zNew));
     OutTextOnBar(AccentColor, 0, 502, 440, CursorValueText(-w.PointW[newP], 3));
   }
 }

@@ -186,10 +186,13 @@ TEST(BeamCalculation, LoadsWithoutEffectAddNothing) {
     const char* name;
     byte memberKind;
     std::function<void(TStaticsWork&)> load;
+    double span = 6;
   };
   const NoEffect cases[] = {
       {"force on the left support", 1, [](TStaticsWork& w) { w.LoadP[1] = 10, w.LoadZP[1] = 0; }},
       {"force on the right support", 1, [](TStaticsWork& w) { w.LoadP[1] = 10, w.LoadZP[1] = 6; }},
+      // 400 times 3.3 / 400 comes out one bit above 3.3
+      {"force on the right support of 3.3 m", 1, [](TStaticsWork& w) { w.LoadP[1] = 10, w.LoadZP[1] = 3.3; }, 3.3},
       {"force at the fixed end", 2, [](TStaticsWork& w) { w.LoadP[1] = 10, w.LoadZP[1] = 0; }},
       {"partial load of no length", 1,
        [](TStaticsWork& w) { w.LoadQ1[1] = 10, w.LoadQ2[1] = 0, w.LoadZ1[1] = 3, w.LoadZ2[1] = 3; }},
@@ -197,7 +200,7 @@ TEST(BeamCalculation, LoadsWithoutEffectAddNothing) {
        [](TStaticsWork& w) { w.LoadQ1[2] = 5, w.LoadQ2[2] = 5, w.LoadZ1[2] = 2.5, w.LoadZ2[2] = 2.5; }},
   };
   for (const NoEffect& c : cases) {
-    TStaticsWork w = MakeWork(c.memberKind, 6);
+    TStaticsWork w = MakeWork(c.memberKind, c.span);
     c.load(w);
     CalcBeam(w);
     for (int i = 0; i <= 400; ++i) {
@@ -226,6 +229,30 @@ TEST(BeamCalculation, PartialLoadOfNoLengthLeavesOtherLoadsAlone) {
     ASSERT_EQ(both.PointV[i], alone.PointV[i]) << i;
     ASSERT_EQ(both.PointM[i], alone.PointM[i]) << i;
     ASSERT_EQ(both.PointW[i], alone.PointW[i]) << i;
+  }
+}
+
+// At a force's own calculation point the shear is that of its left side, also where
+// i times L/400 comes out a bit above the force's position.
+TEST(BeamCalculation, ShearAtTheForcesOwnPointIsThatOfItsLeftSide) {
+  struct AtPoint {
+    byte memberKind;
+    double span, a;
+    int point;
+    double V;
+  };
+  const AtPoint cases[] = {
+      {1, 10.0, 5.0, 200, 5},   // the textbook case
+      {1, 7.0, 3.5, 200, 5},    // 200 times 7/400 is above 3.5
+      {1, 3.24, 2.43, 300, 2.5},
+      {2, 3.3, 3.3, 400, 10},   // the cantilever's free end
+  };
+  for (const AtPoint& c : cases) {
+    TStaticsWork w = MakeWork(c.memberKind, c.span);
+    w.LoadP[1] = 10, w.LoadZP[1] = c.a;
+    CalcBeam(w);
+    EXPECT_NEAR(w.PointV[c.point], c.V, 1e-9) << c.span << " m, force at " << c.a;
+    EXPECT_NEAR(w.PointV[c.point + (c.point < 400 ? 1 : -1)], c.point < 400 ? c.V - 10 : c.V, 1e-9) << c.span;
   }
 }
 

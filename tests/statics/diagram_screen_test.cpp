@@ -22,15 +22,16 @@ namespace fs = std::filesystem;
 // A 6-m simple beam of an IPE 300 about axis X, 10 kN at 3 m, on its results screen.
 class StaticsResultsScreen : public ScreenTest {
  protected:
-  void Run(const std::string& script, byte axis = 1) {
+  // The force stands at mid-span.
+  void Run(const std::string& script, byte axis = 1, double span = 6) {
     Start(script);
-    StaticsSpan = 6;
+    StaticsSpan = span;
     StaticsCursorPoint = 0;
     work = TStaticsWork{};
     work.Axis = axis;
     work.J = 8356;
     work.Dz = StaticsSpan / 400;
-    work.LoadP[1] = 10, work.LoadZP[1] = 3;
+    work.LoadP[1] = 10, work.LoadZP[1] = span / 2;
     FindLoadExtremes(work);
     CalcBeam(work);
     ForceMx = ForceVy = ForceMy = ForceVx = -1;
@@ -53,6 +54,18 @@ TEST_F(StaticsResultsScreen, CursorValuesLeaveNoDigitsBehind) {
   EXPECT_EQ(text.find("0.000"), text.rfind("0.000")) << text;
   EXPECT_DOUBLE_EQ(ForceMx, 0);
   EXPECT_DOUBLE_EQ(ForceVy, 5);
+}
+
+// z loses a digit from 10 m down: "9.975" must not read "9.9750" on either screen.
+TEST_F(StaticsResultsScreen, ShorterZLeavesNoDigitBehind) {
+  Run("type s\nkey End\nkey Left\nsnap z_forces\nkey Enter\ntype u\nkey End\nkey Left\nsnap z_deflection\n"
+      "key Enter\nkey Esc\n",
+      1, 10);
+  for (const char* snap : {"z_forces", "z_deflection"}) {
+    const std::string text = SnapText(snap);
+    EXPECT_NE(text.find(",9.975"), std::string::npos) << snap << text;
+    EXPECT_EQ(text.find("9.9750"), std::string::npos) << snap << text;
+  }
 }
 
 // The cursor on the internal forces leaves the diagrams as they were drawn: at an even
