@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/form_impl.h"
 #include "screen/graphics.h"
 #include "screen_fixture.h"
 
@@ -197,6 +198,20 @@ TEST_F(ScreenTest, KeyHintErasesTheOldHintAndKeepsTheColour) {
   EXPECT_EQ(c, Pal(4));
   EXPECT_EQ(CurrentColorIndex, 3);
   EXPECT_EQ(Screen().pen.color, Pal(3));
+  // The arrows follow the text (17 cells) 5 pixels on, 18 apart; the others wait at
+  // home, hidden, as all four do after ClearDevice.
+  auto icon = [&](int i) { return form_->impl()->overlays.at(i); };
+  const int shown[5][2] = {{}, {451, 1}, {552, 0}, {576, 0}, {469, 1}};
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(icon(i).x, shown[i][0]) << i;
+    EXPECT_EQ(icon(i).y, 463) << i;
+    EXPECT_EQ(icon(i).visible, shown[i][1] == 1) << i;
+  }
+  ClearDevice();
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(icon(i).x, 504 + 24 * i) << i;
+    EXPECT_FALSE(icon(i).visible) << i;
+  }
 }
 
 TEST_F(ScreenTest, ClearDeviceFillsTheWholeClientArea) {
