@@ -77,6 +77,14 @@ TEST_F(SectionChoiceTest, RibsOnARolledBase) {
   EXPECT_NEAR(SecA[1], 53.8 + 8, 1e-9);
 }
 
+TEST_F(SectionChoiceTest, TheRibBaseMenuOpensOnTheLastChosenRow) {
+  // Type 24: the cursor moved to HEB and Esc; type 24 again: the menu opens on row 1.
+  Choose(1, 5, "key Down 11\nkey Enter\nkey Down 2\nkey Esc\n"
+               "key Down 11\nkey Enter\nkey Enter\nkey Enter\nkey Esc\n");
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(SecName[1], "I160 b/t");
+}
+
 TEST_F(SectionChoiceTest, EscInThePlateRibFormKeepsItsProposals) {
   // Type 25 on an IPE 300 (h/4 = 75 mm, h/6 = 50 mm), the element's rib 10 mm thick.
   // A size that shows 0.0 is no rib: Esc and Down leave 1E-9 in such a field.
