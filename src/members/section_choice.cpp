@@ -264,11 +264,13 @@ void ChooseSection(byte n, byte context) {
     if (type >= 24 && type != 27) {
       bool back = false;
       for (;;) {
-        RunFamilyMenu(1, 4, true, 230, 260, W.RibBaseKind);
+        byte base = W.RibBaseKind;  // the last chosen row, not one left with Esc
+        RunFamilyMenu(1, 4, true, 230, 260, base);
         if (InputStatus == 10) {
           back = true;
           break;
         }
+        W.RibBaseKind = base;
         PickBaseIForRibs();
         if (InputStatus != 10) break;
         RedrawTypeMenu(menu, item);

@@ -44,6 +44,10 @@ void MovePartsToCentroid() {
 
 void Text(int x, int y, const std::string& s) { OutTextColor(AccentColor, x, y, s); }
 
+// A size in mm that its one-decimal field shows as 0.0; a field holding 0 and left with
+// Esc, Up or Down keeps 1E-9, which is no rib either.
+bool ShowsZero(double mm) { return std::lround(mm * 10) <= 0; }
+
 // Lower and upper limits (mm) of the height of a T-rib cut from the base I.
 void RibHeightLimits(double& lower, double& upper, std::string& rule) {
   double h = W.H * 10, rootDepth = 2 * (W.Tf + W.R) * 10;
@@ -195,7 +199,8 @@ void BuildIWithRibsTSection() {
 }
 
 // The plate-rib form: rib height b (proposed h/4) and thickness t (the element's). Esc
-// keeps what the fields hold, except that a size of 0 falls back to its proposal.
+// keeps what the fields hold, except that a size of 0 falls back: b to h/6 after Esc in
+// t, to its proposal after Esc in b; t to its proposal.
 void InputRibDims() {
   double S = SecDrawScale[1];
   int hh = RoundToInt(0.75 * S * W.H), hr = RoundToInt(1.2 * S * W.H);
@@ -228,14 +233,14 @@ void InputRibDims() {
     if (InputStatus == 1) break;
     onB = true;
     if (InputStatus == 3) continue;
-    bool ok = b > 0 && t > 0;
+    bool ok = !ShowsZero(b) && !ShowsZero(t);
     if (!ok) Beep();
     Delay(200);
     if (ok) break;
   }
   if (InputStatus == 1) {
-    if (b <= 0) b = proposedB;
-    if (t <= 0) t = proposedT;
+    if (ShowsZero(b)) b = onB ? proposedB : W.H * 10 / 6;
+    if (ShowsZero(t)) t = proposedT;
   }
   W.B = b / 10;
   W.T = t / 10;

@@ -77,18 +77,40 @@ TEST_F(SectionChoiceTest, RibsOnARolledBase) {
   EXPECT_NEAR(SecA[1], 53.8 + 8, 1e-9);
 }
 
-TEST_F(SectionChoiceTest, EscInThePlateRibFormKeepsItsProposals) {
-  // Esc in the first field: b = h/4, t as the element had (10 mm).
-  Choose(1, 5, "key Down 12\nkey Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\nkey Esc\n");
+TEST_F(SectionChoiceTest, TheRibBaseMenuOpensOnTheLastChosenRow) {
+  // Type 24: the cursor moved to HEB and Esc; type 24 again: the menu opens on row 1.
+  Choose(1, 5, "key Down 11\nkey Enter\nkey Down 2\nkey Esc\n"
+               "key Down 11\nkey Enter\nkey Enter\nkey Enter\nkey Esc\n");
   EXPECT_EQ(InputStatus, 0);
-  EXPECT_EQ(ElementSectionTypes[1], 25);
-  EXPECT_DOUBLE_EQ(SecB[1], 7.5);
-  EXPECT_DOUBLE_EQ(SecT[1], 1);
-  EXPECT_EQ(SecYc[1], 0);
-  // A height of 0 typed, then Esc in the thickness: the proposal again, not a rib of 0.
-  // The type menu opens on the element's type now.
-  Choose(1, 5, "key Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\ntype 0\nkey Enter\nkey Esc\n");
-  EXPECT_DOUBLE_EQ(SecB[1], 7.5);
+  EXPECT_EQ(SecName[1], "I160 b/t");
+}
+
+TEST_F(SectionChoiceTest, EscInThePlateRibFormKeepsItsProposals) {
+  // Type 25 on an IPE 300 (h/4 = 75 mm, h/6 = 50 mm), the element's rib 10 mm thick.
+  // A size that shows 0.0 is no rib: Esc and Down leave 1E-9 in such a field.
+  struct Case {
+    const char* what;
+    const char* keys;
+    double b, t;
+    int beeps;
+  } cases[] = {
+      {"Esc at once", "key Esc\n", 7.5, 1, 0},
+      {"b 0 with Enter, Esc in t", "type 0\nkey Enter\nkey Esc\n", 5.0, 1, 0},
+      {"b 0, Esc in b", "type 0\nkey Esc\n", 7.5, 1, 0},
+      {"t 0, Esc in t", "key Enter\ntype 0\nkey Esc\n", 7.5, 1, 0},
+      {"t 0 left with Down is asked again", "key Enter\ntype 0\nkey Down\nkey Esc\n", 7.5, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Choose(1, 5, std::string("key Down 12\nkey Enter\nkey Down\nkey Enter\nkey Down 6\nkey Enter\n") + c.keys);
+    EXPECT_EQ(InputStatus, 0) << c.what;
+    EXPECT_EQ(ElementSectionTypes[1], 25) << c.what;
+    EXPECT_DOUBLE_EQ(SecB[1], c.b) << c.what;
+    EXPECT_DOUBLE_EQ(SecT[1], c.t) << c.what;
+    EXPECT_EQ(SecYc[1], 0) << c.what;
+    EXPECT_EQ(NewBeeps(), c.beeps) << c.what;
+    ElementSectionTypes[1] = 1;  // the type menu opens on item 1 again
+    SecT[1] = 1;
+  }
 }
 
 TEST_F(SectionChoiceTest, EscInTheTRibFormStaysWithinItsLimits) {

@@ -147,8 +147,9 @@ TEST_F(WeldedModelsTest, WeldedTeeAndTheGoverningFlange) {
   EXPECT_EQ(Work.PartCount, 3);
   EXPECT_EQ(Work.Parts[3][PartKind], 2.0);
   double A, yc, J;
-  Composite({Rect(15, 1.5, 19.25), Rect(1.0, 18.5, 9.25)}, A, yc, J);
+  Composite({{22.5, 0, 19.25}, Rect(1.0, 18.5, 9.25)}, A, yc, J);  // a flange without its own moment
   EXPECT_NEAR(Work.Yc, 20 - yc, 1e-3);  // from the outer face of the flange
+  EXPECT_NEAR(Work.Jx, J, 0.01);  // the web 0.0001 mm short of the flange
   // Equal slenderness of both flanges (150/10, 120/8): the second one governs.
   Build(14, Typed({"300", "150", "120", "6", "10", "8"}));
   EXPECT_DOUBLE_EQ(Work.BGov, 12);
@@ -207,4 +208,35 @@ TEST_F(WeldedModelsTest, PlateRibsMoveTheCentroidBySideOrNotAtAll) {
   EXPECT_EQ(yc[25], 0);
   EXPECT_GT(yc[24], 0);
   EXPECT_DOUBLE_EQ(yc[26], -yc[24]);
+}
+
+TEST_F(WeldedModelsTest, TRibsOnAWeldedBaseByHand) {
+  // Welded I 300/150/12/8 with T-ribs 100 mm high cut from it: flange 150 x 12, stem
+  // 88 x 8. With r = 0 the rib formulas are exact for rectangles; the base's flanges
+  // count without their own moments, as in the welded I.
+  for (byte type : {28, 29, 30}) {
+    Build(13, Typed({"300", "150", "12", "8"}));
+    Work.Type = type;
+    Work.B = 10;
+    BuildIWithRibsTSection();
+    std::vector<TPiece> pieces = {{18, 0, 14.4}, Rect(0.8, 27.6, 0), {18, 0, -14.4}};
+    int ribs = 0;
+    for (int s : {1, -1}) {
+      if ((s > 0 && type == 30) || (s < 0 && type == 28)) continue;
+      pieces.push_back(Rect(0.8, 8.8, s * 19.4));
+      pieces.push_back(Rect(15, 1.2, s * 24.4));
+      ++ribs;
+    }
+    double A, yc, J;
+    Composite(pieces, A, yc, J);
+    EXPECT_NEAR(Work.A, A, 1e-9) << int(type);
+    EXPECT_NEAR(Work.Yc, yc, 1e-9) << int(type);
+    EXPECT_NEAR(Work.Jx, J, 1e-6) << int(type);
+    EXPECT_NEAR(Work.Av, 22.08 + ribs * 8.8 * 0.8, 1e-9) << int(type);
+    EXPECT_EQ(Work.PartCount, type == 29 ? 11 : 8) << int(type);
+    // The rib flanges' centre lines about the section's centroid.
+    int top = type == 29 ? 8 : 7, bottom = type == 29 ? 10 : 7;
+    if (type != 30) EXPECT_NEAR(Work.Parts[top][PartY1], 24.4 - yc, 1e-9) << int(type);
+    if (type != 28) EXPECT_NEAR(Work.Parts[bottom][PartY1], -24.4 - yc, 1e-9) << int(type);
+  }
 }
