@@ -59,6 +59,10 @@ TEST(RolledIModel, Ipe300HasTheTableModuliAndAStraightWebBetweenTheFillets) {
   EXPECT_NEAR(w.Wy, 80.53, 0.01);  // table Wz 80.5
   EXPECT_NEAR(w.Av, 21.3, 1e-9);
   EXPECT_NEAR(w.Af, 32.1, 1e-9);
+  EXPECT_NEAR(w.JxWeb, 1597.5, 1e-9);  // 0.71 * 30^3 / 12
+  EXPECT_DOUBLE_EQ(w.Jy2, 604);
+  EXPECT_DOUBLE_EQ(w.BGov, 15);
+  EXPECT_DOUBLE_EQ(w.TGov, 1.07);
   EXPECT_DOUBLE_EQ(w.Bf2, 15);
   EXPECT_DOUBLE_EQ(w.Tf2, 1.07);
   // c = tw/2 + r; the web part runs between the fillets: h - 2 (tf + r).
@@ -93,6 +97,18 @@ TEST(ChannelModel, Upn200LiesWithItsWebOnTopAndTheTableModuli) {
   EXPECT_NEAR(w.Wy, 26.96, 0.01);  // table Wz 27.0
   EXPECT_NEAR(w.Wx1, 191.0, 1e-9);  // table Wy 191
   EXPECT_NEAR(w.Av, 17.0, 1e-9);
+  EXPECT_NEAR(w.Af2, 17.25, 1e-9);
+  // By hand: (3.75 - 2.01)^2 17 + 1.15 7.5^3 / 6 = 51.469 + 80.859.
+  EXPECT_NEAR(w.Jy2, 132.329, 1e-3);
+  EXPECT_NEAR(w.JxWeb, 566.667, 1e-3);
+  // The channel's web counts as its flange in the checks, and the other way round.
+  EXPECT_DOUBLE_EQ(w.Hw, 7.5);
+  EXPECT_DOUBLE_EQ(w.TwCheck, 1.15);
+  EXPECT_DOUBLE_EQ(w.BGov, 20);
+  EXPECT_DOUBLE_EQ(w.TGov, 0.85);
+  // c = 1.15 (1 - sin a) + 0.85 = 1.90829; d = 1.15 + 0.08 (3.75 - c) + 1.15 cos a = 2.44367.
+  EXPECT_NEAR(Part(1, PartLength), 7.5 - 1.90829, 1e-5);
+  EXPECT_NEAR(Part(2, PartLength), 2 * (10 - 2.44367), 1e-4);
   // The web part along x at y = e - tw/2; the flanges hang down to e - bf.
   EXPECT_NEAR(Part(2, PartY1), 2.01 - 0.425, 1e-12);
   EXPECT_EQ(Part(2, PartWebAxis), 2.0);
@@ -110,6 +126,10 @@ TEST(TeeModel, HalfIpe300KeepsTheElementsSecondFlange) {
   const TWorkSection& w = WorkSection;
   EXPECT_NEAR(w.Wx1, 250 / (15 - 3.32), 1e-9);
   EXPECT_NEAR(w.Wx2, 250 / 3.32, 1e-9);
+  // The stem about the tee's centroid: 0.71 15^3 / 12 + (7.5 - 3.32)^2 0.71 15.
+  EXPECT_NEAR(w.JxWeb, 385.769, 1e-3);
+  EXPECT_NEAR(w.Af, 16.05, 1e-9);
+  EXPECT_NEAR(w.Av, 10.65, 1e-9);
   EXPECT_DOUBLE_EQ(w.Yc, 3.32);
   // Without slope and taper: c = tw/2 + r, d = tf + r.
   EXPECT_NEAR(Part(2, PartX1), 1.855, 1e-9);

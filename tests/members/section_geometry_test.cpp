@@ -55,6 +55,25 @@ TEST(CalcProjectedDrawScale, LargerProjectedExtentSpans100Pixels) {
   SecBf[4] = 15;
   CalcProjectedDrawScale(4, 1, r, 45);
   EXPECT_NEAR(r, 100 / (30 / std::sin(M_PI / 4)), 1e-9);
+  // Widths are divided by f1 (mode 1), heights by f2 (mode 2); sin 30 = 0.5 doubles them.
+  struct TypeCase {
+    byte type, mode;
+    double H, Bf, B, Tw, extent;
+  } byType[] = {
+      {12, 1, 10, 5, 0, 0, 10},   {19, 1, 20, 30, 35, 1, 70}, {23, 1, 20, 0, 0, 1, 20},
+      {23, 2, 20, 0, 0, 1, 40},   {24, 1, 30, 15, 10, 1, 40}, {24, 2, 30, 15, 10, 1, 80},
+      {25, 1, 30, 15, 10, 1, 50}, {27, 1, 20, 0, 12, 1, 50},  {27, 2, 20, 0, 12, 1, 40},
+      {16, 2, 20, 0, 0, 2, 40},
+  };
+  for (const TypeCase& c : byType) {
+    ElementSectionTypes[4] = c.type;
+    SecH[4] = c.H;
+    SecBf[4] = c.Bf;
+    SecB[4] = c.B;
+    SecTw[4] = c.Tw;
+    CalcProjectedDrawScale(4, c.mode, r, 30);
+    EXPECT_NEAR(r, 100 / c.extent, 1e-9) << int(c.type) << " mode " << int(c.mode);
+  }
   // Element II's plate is not a drawn section: the scale stays.
   ElementSectionTypes[4] = 100;
   r = 1.25;
