@@ -2,7 +2,6 @@
 // name, the version and the OK button.
 #include "shell/about_window.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/canvas.h"
@@ -128,8 +127,7 @@ void TForm1::FormCreate() {
   c.font.bold = true;
   c.font.color = Rgb(128, 0, 0);
   c.brush.style = plat::BrushStyle::Clear;
-  // The name sits at the bevel's top right, moved left as far as it needs to fit in it.
-  c.TextOut(std::min(244, 446 - c.TextWidth("VEL-MIRA")), 35, "VEL-MIRA");
+  c.TextOut(244, 35, "VEL-MIRA");
 
   c.font.heightPx = 19;
   c.font.bold = false;

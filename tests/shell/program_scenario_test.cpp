@@ -70,8 +70,11 @@ TEST(ProgramScenario, MainBarMovesWithArrowsAndOpensByHotLetter) {
   EXPECT_EQ(RunAt(r, "browse", 10, 236), "15,PRZEGLĄDANIE OSTATNICH OBLICZEŃ");
   EXPECT_EQ(RunAt(r, "append", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
   EXPECT_EQ(RunAt(r, "leave", 582, 21), "7,YJŚC.");
-  EXPECT_TRUE(r.Shows("config", "AUTOMATYCZNA NUMERACJA RYS."));
-  EXPECT_TRUE(r.Shows("config", "KONIEC"));
+  for (const char* row : {"AUTOMATYCZNA NUMERACJA RYS.", "ZAPIS PEŁNY", "ZAPIS WYNIKÓW DO PLIKU *.WYN",
+                          "STRONICOWANIE *.WYN", "POLSKIE LITERY W *.WYN", "WYDRUK RYSUNKU",
+                          "MARGINES - L. SPACJI W *.WYN =", "GÓRNY MARGINES       W *.WYN =",
+                          "LICZBA WIERSZY STRONY  *.WYN =", "WSPŁC. WYKORZYSTANIA NOŚNOŚCI=", "KONIEC"})
+    EXPECT_TRUE(r.Shows("config", row)) << row;
   EXPECT_EQ(r.beeps, 2);  // Left on the first item, Up in a bar
   EXPECT_TRUE(EndedBeforeLine(r, 16));
 }
