@@ -1,9 +1,13 @@
 // The screen "DANE WSTĘPNE", the check of a typed file name and the directory write test.
 #include "shell/initial_data.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
@@ -15,13 +19,19 @@
 
 namespace {
 
-// Creates the file and erases it again; false when it cannot be created.
+// Creates the file and erases it again; false when it cannot be created. A file of that
+// name that is already there is the user's: it is left alone, and a file with a name of
+// its own beside it is created and erased instead.
 bool TryCreateFile(const std::string& path) {
-  {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
+  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  std::string created = path;
+  if (fd < 0 && errno == EEXIST) {
+    created = path + ".XXXXXX";
+    fd = mkstemp(created.data());
   }
-  std::remove(path.c_str());
+  if (fd < 0) return false;
+  close(fd);
+  std::remove(created.c_str());
   return true;
 }
 

@@ -164,6 +164,22 @@ TEST(ProgramScenario, InitialDataWarnOfAnExistingResultsFileAndEscKeepsIt) {
   EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: STARY.wyn");
 }
 
+// The write tests create a file and erase it again; a file of that name that the user
+// already has is left as it was.
+TEST(ProgramScenario, WriteTestsLeaveTheUsersFilesOfTheirNamesAlone) {
+  ScenarioOptions options;
+  options.files = {{"test.xyz", "kept 1\n"}, {"PROJEKT.xyz", "kept 2\n"}};
+  ScenarioResult r = RunScenario(
+      "key D\nkey D\nkey Enter\nkey Enter\ntype PROJEKT\nkey Enter\nkey Esc\nkey Right 3\nsnap hint\nkey W\n",
+      options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: PROJEKT.wyn");
+  EXPECT_EQ(r.File("test.xyz"), "kept 1\n");
+  EXPECT_EQ(r.File("PROJEKT.xyz"), "kept 2\n");
+  for (const auto& entry : fs::directory_iterator(r.workdir))
+    EXPECT_EQ(entry.path().filename().string().find(".xyz."), std::string::npos) << entry.path();
+}
+
 TEST(ProgramScenario, UpFromTheResultsNameKeepsTheResultsFileName) {
   ScenarioResult r = RunScenario(
       "key D\nkey D\nkey Enter\nkey Enter\ntype NOWY\nkey Up\nkey Esc\nkey Esc\nkey Right 3\nsnap hint\nkey W\n");
