@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/headless/headless.h"
+#include "support/scenario.h"
 #include "screen/graphics.h"
 #include "screen/main_window.h"
 #include "state/menus.h"
@@ -19,8 +19,8 @@ class ScreenTest : public ::testing::Test {
  protected:
   void SetUp() override { Start(""); }
   void TearDown() override {
-    Form2 = nullptr;
-    form_.reset();
+    screen_.reset();
+    form_ = nullptr;
     std::error_code ignored;
     std::filesystem::remove_all(OutDir(), ignored);
   }
@@ -29,18 +29,10 @@ class ScreenTest : public ::testing::Test {
   }
 
   // Starts a fresh main window whose waits are fed by `script` (the runner's key file
-  // format); the program state of the screen starts anew.
-  void Start(const std::string& script) {
-    Form2 = nullptr;
-    form_.reset();
-    std::vector<plat::headless::Item> items;
-    std::string error;
-    ASSERT_TRUE(plat::headless::ParseScript(script, &items, &error)) << error;
-    plat::headless::Options options;
-    options.items = items;
-    options.outDir = OutDir();
-    std::filesystem::create_directories(options.outDir);
-    plat::headless::UseHeadlessBackend(options);
+  // format), its output going to outDir; the program state of the screen starts anew.
+  void Start(const std::string& script, const std::string& outDir = OutDir()) {
+    screen_.reset();
+    std::filesystem::create_directories(outDir);
     KeyCount = 0;
     ScreenSaveCount = 1;
     MouseButtonCount = 0;
@@ -50,11 +42,8 @@ class ScreenTest : public ::testing::Test {
     TextFontSize = 8;
     VerticalFontActive = false;
     MenuTitle.clear();
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
-    form_->Create();
-    plat::headless::SetScreenForm(form_.get());
-    form_->Show();
+    screen_ = std::make_unique<HeadlessScreen>(script, outDir);
+    form_ = &screen_->Window();
     beepsAtStart_ = plat::headless::Beeps();
   }
 
@@ -77,6 +66,7 @@ class ScreenTest : public ::testing::Test {
   }
   std::string RowText(int top) { return ScreenCanvas().Texts().RowText(top); }
 
-  std::unique_ptr<TForm2> form_;
+  std::unique_ptr<HeadlessScreen> screen_;
+  TForm2* form_ = nullptr;
   int beepsAtStart_ = 0;
 };

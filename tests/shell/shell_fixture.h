@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
+#include "screen/screen_fixture.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_window.h"
@@ -19,7 +20,7 @@
 #include "state/report.h"
 #include "state/screen_vars.h"
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public ScreenTest {
  public:
   // The output of a command run in the working directory.
   static std::string Run(const std::string& command) {
@@ -64,40 +65,21 @@ class ShellTest : public ::testing::Test {
     Start("");
   }
   void TearDown() override {
-    Form2 = nullptr;
-    form_.reset();
+    ScreenTest::TearDown();
     std::filesystem::current_path(oldDir_);
     std::filesystem::remove_all(dir_);
   }
 
-  // A fresh main window whose waits are fed by `script` (the runner's key file format).
+  // A fresh main window whose waits are fed by `script`, its output going to the working
+  // directory, with the screen set up as the program's start-up leaves it.
   void Start(const std::string& script) {
-    Form2 = nullptr;
-    form_.reset();
-    std::vector<plat::headless::Item> items;
-    std::string error;
-    ASSERT_TRUE(plat::headless::ParseScript(script, &items, &error)) << error;
-    plat::headless::Options options;
-    options.items = items;
-    options.outDir = dir_;
-    plat::headless::UseHeadlessBackend(options);
-    KeyCount = 0;
-    ScreenSaveCount = 1;
-    MouseButtonCount = 0;
-    InputStatus = 0;
-    MenuTitle.clear();
-    form_ = std::make_unique<TForm2>();
-    Form2 = form_.get();
-    form_->Create();
-    plat::headless::SetScreenForm(form_.get());
-    form_->Show();
+    ScreenTest::Start(script, dir_);
     BackgroundColor = ScreenCanvas().Pixel(50, 50);
     SetFillColor(7);
     SetTextStyle(6, 0, 0);
     beepsAtStart_ = plat::headless::Beeps();
   }
 
-  int NewBeeps() const { return plat::headless::Beeps() - beepsAtStart_; }
   bool LogHas(const std::string& s) const {
     for (const std::string& l : plat::headless::Log())
       if (l.find(s) != std::string::npos) return true;
@@ -111,6 +93,4 @@ class ShellTest : public ::testing::Test {
   }
   std::string dir_;
   std::filesystem::path oldDir_;
-  std::unique_ptr<TForm2> form_;
-  int beepsAtStart_ = 0;
 };

@@ -201,12 +201,15 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   return r;
 }
 
-HeadlessScreen::HeadlessScreen(const std::string& keyScript) {
+HeadlessScreen::HeadlessScreen(const std::string& keyScript, const std::string& outDir) : outDir_(outDir) {
   plat::headless::Options options;
   std::string error;
   if (!plat::headless::ParseScript(keyScript, &options.items, &error)) ADD_FAILURE() << "key script: " << error;
   char tmpl[] = "/tmp/vel-mira-screen-XXXXXX";
-  if (mkdtemp(tmpl)) outDir_ = tmpl;
+  if (outDir_.empty() && mkdtemp(tmpl)) {
+    outDir_ = tmpl;
+    ownOutDir_ = true;
+  }
   options.outDir = outDir_;
   options.onStuck = [] { std::fprintf(stderr, "error: the program did not end after the script\n"); };
   plat::headless::UseHeadlessBackend(options);
@@ -223,7 +226,7 @@ HeadlessScreen::~HeadlessScreen() {
   Form2 = nullptr;
   form_.reset();
   std::error_code ec;
-  if (!outDir_.empty()) fs::remove_all(outDir_, ec);
+  if (ownOutDir_) fs::remove_all(outDir_, ec);
 }
 
 std::string HeadlessScreen::RowText(int y) const { return plat::Cp1250ToUtf8(form_->GetCanvas().Texts().RowText(y)); }

@@ -55,11 +55,11 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
 
 // The main window Form2 created and shown on the headless backend with the key script
 // (empty: the window is closed and the question confirmed at the first wait). The key
-// queue starts empty. Snaps, printed PDFs and clipboard PNGs go to a temporary folder
-// removed afterwards. One at a time.
+// queue starts empty. Snaps, printed PDFs and clipboard PNGs go to outDir, or, when it
+// is empty, to a temporary folder removed afterwards. One at a time.
 class HeadlessScreen {
  public:
-  explicit HeadlessScreen(const std::string& keyScript = "");
+  explicit HeadlessScreen(const std::string& keyScript = "", const std::string& outDir = "");
   ~HeadlessScreen();
   HeadlessScreen(const HeadlessScreen&) = delete;
   HeadlessScreen& operator=(const HeadlessScreen&) = delete;
@@ -75,4 +75,5 @@ class HeadlessScreen {
  private:
   std::unique_ptr<TForm2> form_;
   std::string outDir_;
+  bool ownOutDir_ = false;
 };
