@@ -135,19 +135,6 @@ void RunFamilyMenu(int first, int last, bool withWeldedI, word x, word y, byte& 
   ChooseFromMenu(byte(n), item, false, false, x, y, item);
 }
 
-void BuildRolledModel(byte type) {
-  if (type <= 6) CopyWalRowToFrame();
-  if (type <= 4)
-    BuildRolledIModel();
-  else if (type <= 6)
-    BuildChannelModel();
-  else if (type <= 10)
-    BuildRolledTeeModel();
-  else
-    BuildAngleModel();
-  CalcPartLengthsAndTmax();
-}
-
 // Element n as it was before the choice, put back when the choice stores nothing.
 struct TElementBackup {
   byte type, channelKind, baseIKind, walRow, partCount, defined, rolled;

@@ -276,3 +276,17 @@ double CalcSectionDrawScale(byte type) {
   }
   return 100.0 / L;
 }
+
+// The model of rolled type 1..12 from the library row in the working copy.
+void BuildRolledModel(byte type) {
+  if (type <= 6) CopyWalRowToFrame();
+  if (type <= 4)
+    BuildRolledIModel();
+  else if (type <= 6)
+    BuildChannelModel();
+  else if (type <= 10)
+    BuildRolledTeeModel();
+  else
+    BuildAngleModel();
+  CalcPartLengthsAndTmax();
+}

@@ -19,19 +19,6 @@ void SetRow(byte type, byte parts, std::initializer_list<double> columns) {
   for (double c : columns) WorkSection.WalValues[i++] = c;
 }
 
-void BuildRolled(byte type) {
-  if (type <= 6) CopyWalRowToFrame();
-  if (type <= 4)
-    BuildRolledIModel();
-  else if (type <= 6)
-    BuildChannelModel();
-  else if (type <= 10)
-    BuildRolledTeeModel();
-  else
-    BuildAngleModel();
-  CalcPartLengthsAndTmax();
-}
-
 double Part(int i, int field) { return WorkSection.Parts[i][field]; }
 
 // Centroid of the part model's centre lines, weighted by thickness times length.
@@ -52,7 +39,7 @@ void PartCentroid(double& x, double& y) {
 TEST(RolledIModel, Ipe300HasTheTableModuliAndAStraightWebBetweenTheFillets) {
   // IPE 300: h 300, bf 150, tw 7.1, tf 10.7, r 15 mm, A 53.8, Iy 8360, Iz 604.
   SetRow(2, 5, {30, 15, 0.71, 1.07, 1.5, 0, 53.8, 8360, 604});
-  BuildRolled(2);
+  BuildRolledModel(2);
   const TWorkSection& w = WorkSection;
   EXPECT_EQ(w.Rolled, 1);
   EXPECT_NEAR(w.Wx1, 557.3, 0.1);  // table Wy 557
@@ -80,7 +67,7 @@ TEST(RolledIModel, NormalIWithItsFlangeSlope) {
   // I 200 (INP): h 200, bf 90, tw 7.5, tf 11.3, r 7.5 mm, 14 % slope.
   double alpha = std::atan(0.14);
   SetRow(1, 5, {20, 9, 0.75, 1.13, 0.75, alpha, 33.4, 2140, 117});
-  BuildRolled(1);
+  BuildRolledModel(1);
   // By hand: c = 0.75 (1 - sin a) + 0.375 = 1.0210; t' = 1.13 + 0.14 (2.25 - c) = 1.3021;
   // d = t' + 0.75 cos a = 2.0448; the web part is h - 2 d.
   EXPECT_NEAR(Part(2, PartX1), 1.0210, 1e-4);
@@ -91,7 +78,7 @@ TEST(RolledIModel, NormalIWithItsFlangeSlope) {
 TEST(ChannelModel, Upn200LiesWithItsWebOnTopAndTheTableModuli) {
   double alpha = std::atan(0.08);
   SetRow(5, 3, {20, 7.5, 0.85, 1.15, 1.15, alpha, 32.2, 1910, 148, 0, 0, 0, 2.01});
-  BuildRolled(5);
+  BuildRolledModel(5);
   const TWorkSection& w = WorkSection;
   EXPECT_DOUBLE_EQ(w.E, 2.01);
   EXPECT_NEAR(w.Wy, 26.96, 0.01);  // table Wz 27.0
@@ -122,7 +109,7 @@ TEST(TeeModel, HalfIpe300KeepsTheElementsSecondFlange) {
   SecBf2[1] = 8.0;
   SecTf2[1] = 1.0;
   SetRow(8, 3, {15, 15, 0.71, 1.07, 1.5, 3.32, 0, 0, 26.9, 250, 302});
-  BuildRolled(8);
+  BuildRolledModel(8);
   const TWorkSection& w = WorkSection;
   EXPECT_NEAR(w.Wx1, 250 / (15 - 3.32), 1e-9);
   EXPECT_NEAR(w.Wx2, 250 / 3.32, 1e-9);
@@ -143,7 +130,7 @@ TEST(TeeModel, HalfIpe300KeepsTheElementsSecondFlange) {
 TEST(AngleModel, EqualAngleCentroidLiesEFromEachLegBack) {
   // L 100x100x10: a 100, t 10, r 12 mm, e 2.82 cm, A 19.2, Iu 280, Iv 73.
   SetRow(11, 2, {10, 1, 1.2, 2.82, 19.2, 280, 73});
-  BuildRolled(11);
+  BuildRolledModel(11);
   const TWorkSection& w = WorkSection;
   EXPECT_DOUBLE_EQ(w.E, 2.82);
   EXPECT_DOUBLE_EQ(w.E2, 2.82);
@@ -166,7 +153,7 @@ TEST(AngleModel, EqualAngleCentroidLiesEFromEachLegBack) {
 TEST(AngleModel, UnequalAngleTakesThePrincipalMoments) {
   // L 100x50x8: ey 3.6, ez 1.13 cm, tan a 0.258, A 11.4, Iy 116, Iz 19.7 (Iu 123, Iv 12.8).
   SetRow(12, 2, {10, 5, 0.8, 0.8, 3.6, 1.13, 0.258, 11.4, 116, 19.7});
-  BuildRolled(12);
+  BuildRolledModel(12);
   const TWorkSection& w = WorkSection;
   EXPECT_NEAR(w.Jx, 12.8, 0.1);
   EXPECT_NEAR(w.Jy, 123, 0.2);
@@ -181,7 +168,7 @@ TEST(AngleModel, UnequalAngleTakesThePrincipalMoments) {
 
 TEST(StoreElementSection, WritesSlotElementDefinedAndScale) {
   SetRow(2, 5, {30, 15, 0.71, 1.07, 1.5, 0, 53.8, 8360, 604});
-  BuildRolled(2);
+  BuildRolledModel(2);
   WorkSection.Name = "IPE300";
   SecDefined[2] = 0;
   SecTmaxUsed[2] = 7.5;

@@ -7,27 +7,11 @@
 #include "members/section_model.h"
 #include "state/sections.h"
 
-// Builds the rolled model of family `family` (1..12) from the library row in
-// WalValues, or from the given row (columns 0, 1, ...), in the working section, as the
-// section choice does; the type stays.
-inline void BuildRolledModelOfRow(byte family) {
-  if (family <= 6) CopyWalRowToFrame();
-  if (family <= 4)
-    BuildRolledIModel();
-  else if (family <= 6)
-    BuildChannelModel();
-  else if (family <= 10)
-    BuildRolledTeeModel();
-  else
-    BuildAngleModel();
-  CalcPartLengthsAndTmax();
-}
-
 inline void BuildRolledInWork(byte family, std::initializer_list<double> columns) {
   for (double& v : WorkSection.WalValues) v = 0;
   int i = 1;
   for (double c : columns) WorkSection.WalValues[i++] = c;
-  BuildRolledModelOfRow(family);
+  BuildRolledModel(family);
 }
 
 // Stores the rolled section of a library row as element n.

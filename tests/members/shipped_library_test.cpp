@@ -29,7 +29,7 @@ TEST_F(ShippedLibraryTest, EveryRowBuildsASensibleModel) {
       if (WorkSection.WalRow != row) break;  // the last row was taken already
       ++visited;
       std::string what = "type " + std::to_string(type) + " " + WorkSection.Name;
-      BuildRolledModelOfRow(type);
+      BuildRolledModel(type);
       const TWorkSection& w = WorkSection;
       EXPECT_GT(w.H, 0) << what;
       EXPECT_GT(w.Bf, 0) << what;
