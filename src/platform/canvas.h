@@ -103,7 +103,8 @@ class TextModel {
   // The cells whose centre lies inside r and for which covered(centreX, centreY,
   // colour) holds are gone.
   void CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered);
-  // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
+  // Copies the cells of src (another model) whose centre lies inside srcRect, moved
+  // by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();
 
