@@ -21,6 +21,9 @@ struct Canvas::Impl {
   double dpi = 96;
   int penX = 0, penY = 0;
   TextModel texts;
+  // The face of the font last asked for (faces live as long as the process).
+  Font faceFont;
+  const ScaledFace* face = nullptr;
   uint64_t changes = 0;
   std::vector<Rect> changed;  // since the last look; never overlapping, at most kMaxChanged
   static constexpr size_t kMaxChanged = 8;
@@ -94,6 +97,14 @@ struct Canvas::Impl {
     changed.erase(changed.begin() + bi);
     --changes;
     Touch(u);
+  }
+  const ScaledFace& FaceOf(const Font& f) {
+    if (!face || f.name != faceFont.name || f.sizePt != faceFont.sizePt || f.heightPx != faceFont.heightPx ||
+        f.bold != faceFont.bold) {
+      face = &GetScaledFace(f, dpi, vector);
+      faceFont = f;
+    }
+    return *face;
   }
   void MakeContext() {
     cr = cairo_create(surface);
@@ -472,7 +483,7 @@ void Canvas::FloodFill(int x, int y, Color border) {
 void Canvas::TextOut(int x, int y, const std::string& s) {
   Impl& m = *impl_;
   if (s.empty()) return;
-  const ScaledFace& f = GetScaledFace(font, m.dpi, m.vector);
+  const ScaledFace& f = m.FaceOf(font);
   double width = 0;
   for (unsigned char b : s) width += f.advance[b];
   int w = int(std::lround(width)), h = f.ascent + f.descent;
@@ -562,14 +573,14 @@ void Canvas::DrawGlyphs(int x, int y, const std::string& s, const ScaledFace& f,
 }
 
 int Canvas::TextWidth(const std::string& s) {
-  const ScaledFace& f = GetScaledFace(font, impl_->dpi, impl_->vector);
+  const ScaledFace& f = impl_->FaceOf(font);
   double width = 0;
   for (unsigned char b : s) width += f.advance[b];
   return int(std::lround(width));
 }
 
 int Canvas::TextHeight(const std::string&) {
-  const ScaledFace& f = GetScaledFace(font, impl_->dpi, impl_->vector);
+  const ScaledFace& f = impl_->FaceOf(font);
   return f.ascent + f.descent;
 }
 

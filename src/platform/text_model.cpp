@@ -131,9 +131,11 @@ void TextModel::CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int 
   for (auto it = src.rows_.lower_bound(srcRect.y1 - src.maxH_ / 2); it != src.rows_.end() && it->first < srcRect.y2;
        ++it) {
     const std::vector<Cell>& row = it->second;
+    auto from = std::lower_bound(row.begin(), row.end(), srcRect.x1 - src.maxW_ / 2, ByX);
+    auto to = std::lower_bound(from, row.end(), srcRect.x2, ByX);
     cells.clear();
-    for (auto c = std::lower_bound(row.begin(), row.end(), srcRect.x1 - src.maxW_ / 2, ByX);
-         c != row.end() && c->x < srcRect.x2; ++c)
+    cells.reserve(to - from);
+    for (auto c = from; c != to; ++c)
       if (Inside(srcRect, c->x + c->w / 2, it->first + c->h / 2)) {
         cells.push_back(*c);
         cells.back().x += dx;
