@@ -21,6 +21,9 @@ struct Canvas::Impl {
   double dpi = 96;
   int penX = 0, penY = 0;
   TextModel texts;
+  // The face of the font last asked for (faces live as long as the process).
+  Font faceFont;
+  const ScaledFace* face = nullptr;
   uint64_t changes = 0;
   std::vector<Rect> changed;  // since the last look; never overlapping, at most kMaxChanged
   static constexpr size_t kMaxChanged = 8;
@@ -30,10 +33,20 @@ struct Canvas::Impl {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface));
   }
   int StrideWords() const { return cairo_image_surface_get_stride(surface) / 4; }
+  // Sets the pixels of r, which lies on the surface, to c: one row, then copies of it.
+  void Fill(const Rect& r, Color c) const {
+    uint32_t* px = Pixels();
+    const int stride = StrideWords();
+    const size_t n = size_t(r.x2 - r.x1);
+    uint32_t* first = px + r.y1 * stride + r.x1;
+    std::fill_n(first, n, c);
+    for (int y = r.y1 + 1; y < r.y2; ++y) std::memcpy(px + y * stride + r.x1, first, n * 4);
+  }
   // Direct writes into the pixels are finished: cairo must forget what it cached.
   void Dirty(const Rect& r) {
     if (!vector && !r.Empty()) cairo_surface_mark_dirty_rectangle(surface, r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1);
   }
+  bool OnSurface(const Rect& r) const { return r.x1 >= 0 && r.y1 >= 0 && r.x2 <= width && r.y2 <= height; }
   Rect Clip(Rect r) const {
     r.x1 = std::max(r.x1, 0);
     r.y1 = std::max(r.y1, 0);
@@ -84,6 +97,14 @@ struct Canvas::Impl {
     changed.erase(changed.begin() + bi);
     --changes;
     Touch(u);
+  }
+  const ScaledFace& FaceOf(const Font& f) {
+    if (!face || f.name != faceFont.name || f.sizePt != faceFont.sizePt || f.heightPx != faceFont.heightPx ||
+        f.bold != faceFont.bold) {
+      face = &GetScaledFace(f, dpi, vector);
+      faceFont = f;
+    }
+    return *face;
   }
   void MakeContext() {
     cr = cairo_create(surface);
@@ -150,6 +171,16 @@ void BlitGlyph(const GlyphMask& g, int ox, int oy, Color ink, uint32_t* px, int 
         if (inside || (pxx >= 0 && pxx < width)) row[pxx] = ink;
       }
     }
+  }
+}
+
+// The glyphs of text in a face of character cells, top left at (x, y), whose cells all
+// lie on the surface.
+void DrawCells(const ScaledFace& f, int x, int y, const std::string& s, Color ink, uint32_t* px, int stride) {
+  uint32_t* cell = px + y * stride + x;
+  for (unsigned char b : s) {
+    for (uint8_t p : f.cells[b]) cell[p / kCellWidth * stride + p % kCellWidth] = ink;
+    cell += kCellWidth;
   }
 }
 
@@ -271,9 +302,7 @@ void Canvas::LineTo(int x, int y) {
     int h = w / 2;
     Rect r = m.Clip({std::min(x0, x) - h, std::min(y0, y) - h, std::max(x0, x) + w - h, std::max(y0, y) + w - h});
     if (r.Empty()) return;
-    uint32_t* px = m.Pixels();
-    int stride = m.StrideWords();
-    for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, pen.color);
+    m.Fill(r, pen.color);
     m.Dirty(r);
     return;
   }
@@ -328,9 +357,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
   }
   Rect r = m.Clip({x1, y1, x2, y2});
   if (r.Empty()) return;
-  uint32_t* px = m.Pixels();
-  int stride = m.StrideWords();
-  for (int y = r.y1; y < r.y2; ++y) std::fill(px + y * stride + r.x1, px + y * stride + r.x2, brush.color);
+  m.Fill(r, brush.color);
   m.Dirty(r);
 }
 
@@ -456,7 +483,7 @@ void Canvas::FloodFill(int x, int y, Color border) {
 void Canvas::TextOut(int x, int y, const std::string& s) {
   Impl& m = *impl_;
   if (s.empty()) return;
-  const ScaledFace& f = GetScaledFace(font, m.dpi, m.vector);
+  const ScaledFace& f = m.FaceOf(font);
   double width = 0;
   for (unsigned char b : s) width += f.advance[b];
   int w = int(std::lround(width)), h = f.ascent + f.descent;
@@ -479,13 +506,32 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
            int(std::ceil(*std::max_element(xs, xs + 4) - 1e-6)), int(std::ceil(*std::max_element(ys, ys + 4) - 1e-6))};
   }
   m.Touch(box);
+  if (!turned && !m.vector && !f.cells.empty() && m.OnSurface(box)) {
+    // Character cells wholly on the surface: the box, then each glyph's own pixels.
+    if (opaque) m.Fill(box, brush.color);
+    DrawCells(f, x, y, s, font.color & 0xFFFFFF, m.Pixels(), m.StrideWords());
+    m.Dirty(box);
+  } else {
+    DrawGlyphs(x, y, s, f, w, box);
+  }
+  int cell = f.fixedPitch && !s.empty() ? int(std::lround(f.advance[static_cast<unsigned char>('M')])) : 0;
+  if (!turned && cell > 0)
+    m.texts.AddCells(x, y, cell, h, font.color, opaque, s);
+  else
+    m.texts.AddRun(box, font.color, turned, opaque, s);
+}
+
+// Any other text: the opaque box, then the glyphs, by cairo on a PDF page and straight
+// into the pixels elsewhere.
+void Canvas::DrawGlyphs(int x, int y, const std::string& s, const ScaledFace& f, int w, const Rect& box) {
+  Impl& m = *impl_;
+  int h = f.ascent + f.descent;
+  double angle = font.escapement * M_PI / 1800.0;
+  bool turned = font.escapement % 3600 != 0;
+  bool opaque = brush.style == BrushStyle::Solid;
   if (opaque && !turned && !m.vector) {
     Rect r = m.Clip({x, y, x + w, y + h});
-    if (!r.Empty()) {
-      uint32_t* px = m.Pixels();
-      int stride = m.StrideWords();
-      for (int yy = r.y1; yy < r.y2; ++yy) std::fill(px + yy * stride + r.x1, px + yy * stride + r.x2, brush.color);
-    }
+    if (!r.Empty()) m.Fill(r, brush.color);
   } else if (opaque) {
     SetSource(m.cr, brush.color);
     cairo_save(m.cr);
@@ -524,22 +570,17 @@ void Canvas::TextOut(int x, int y, const std::string& s) {
     }
     m.Dirty(m.Clip({box.x1 - 2, box.y1 - 2, box.x2 + 2, box.y2 + 2}));
   }
-  int cell = f.fixedPitch && !s.empty() ? int(std::lround(f.advance[static_cast<unsigned char>('M')])) : 0;
-  if (!turned && cell > 0)
-    m.texts.AddCells(x, y, cell, h, font.color, opaque, s);
-  else
-    m.texts.AddRun(box, font.color, turned, opaque, s);
 }
 
 int Canvas::TextWidth(const std::string& s) {
-  const ScaledFace& f = GetScaledFace(font, impl_->dpi, impl_->vector);
+  const ScaledFace& f = impl_->FaceOf(font);
   double width = 0;
   for (unsigned char b : s) width += f.advance[b];
   return int(std::lround(width));
 }
 
 int Canvas::TextHeight(const std::string&) {
-  const ScaledFace& f = GetScaledFace(font, impl_->dpi, impl_->vector);
+  const ScaledFace& f = impl_->FaceOf(font);
   return f.ascent + f.descent;
 }
 

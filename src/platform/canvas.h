@@ -23,6 +23,8 @@
 
 namespace plat {
 
+struct ScaledFace;
+
 using Color = uint32_t;  // 0x00RRGGBB
 constexpr Color Rgb(int r, int g, int b) { return (Color(r) << 16) | (Color(g) << 8) | Color(b); }
 constexpr int RedOf(Color c) { return (c >> 16) & 0xFF; }
@@ -101,7 +103,8 @@ class TextModel {
   // The cells whose centre lies inside r and for which covered(centreX, centreY,
   // colour) holds are gone.
   void CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered);
-  // Copies the cells of src whose centre lies inside srcRect, moved by (dx, dy).
+  // Copies the cells of src (another model) whose centre lies inside srcRect, moved
+  // by (dx, dy).
   void CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy);
   void Clear();
 
@@ -204,6 +207,9 @@ class Canvas {
   bool OpenPdf(const std::string& path);
   void NewPdfPage();
   bool ClosePdf();
+  // TextOut's opaque box (w wide from (x, y), turned with the font; box is where it
+  // lies on the canvas) and glyphs: through cairo on a PDF page, else glyph by glyph.
+  void DrawGlyphs(int x, int y, const std::string& s, const ScaledFace& f, int w, const Rect& box);
 
   std::unique_ptr<Impl> impl_;
 };

@@ -219,6 +219,27 @@ struct Entry {
   std::map<double, cairo_scaled_font_t*> turned;
 };
 
+// The cell glyphs of a screen face whose every byte advances by one cell and draws
+// inside it (as cairo draws it); empty for any other face.
+std::vector<CellGlyph> CellGlyphsOf(const ScaledFace& s) {
+  const int height = s.ascent + s.descent;
+  if (!s.fixedPitch || height > kMaxCellHeight) return {};
+  for (double a : s.advance)
+    if (a != kCellWidth) return {};
+  std::vector<CellGlyph> cells(256);
+  for (int b = 0x20; b < 256; ++b) {
+    const GlyphMask& g = MaskOf(s, static_cast<unsigned char>(b));
+    for (int y = 0; y < g.h; ++y)
+      for (int x = 0; x < g.w; ++x) {
+        if (!(g.bits[size_t(y) * g.words + x / 32] >> (x % 32) & 1)) continue;
+        int cx = g.x0 + x, cy = s.ascent + g.y0 + y;
+        if (cx < 0 || cx >= kCellWidth || cy < 0 || cy >= height) return {};
+        cells[b].push_back(uint8_t(cy * kCellWidth + cx));
+      }
+  }
+  return cells;
+}
+
 std::map<FaceKey, std::unique_ptr<Entry>>& Cache() {
   static auto& cache = *new std::map<FaceKey, std::unique_ptr<Entry>>;
   return cache;
@@ -269,6 +290,7 @@ const ScaledFace& GetScaledFace(const Font& font, double dpi, bool vector) {
     cairo_scaled_font_glyph_extents(s.font, &g, 1, &te);
     s.advance[b] = te.x_advance;
   }
+  if (!vector) s.cells = CellGlyphsOf(s);
   const ScaledFace& out = e->scaled;
   cache.emplace(key, std::move(e));
   return out;

@@ -2,6 +2,7 @@
 //
 //   ScaledFace        a face at one size for one kind of surface, with per-byte glyphs
 //   GetScaledFace     the face for a Font on the screen (96 dpi) or a printer page
+//   CellGlyph         a glyph of a face of 8-pixel cells: the pixels it sets
 #pragma once
 #include <cairo.h>
 
@@ -12,6 +13,14 @@
 
 namespace plat {
 
+// A face of character cells (the screen's Courier) on the screen: every byte advances
+// by kCellWidth pixels and draws only inside its cell of kCellWidth x (ascent +
+// descent) pixels. Its glyphs are kept as the list of their pixels in the cell, each
+// as row * kCellWidth + column from the cell's top left.
+constexpr int kCellWidth = 8;
+constexpr int kMaxCellHeight = 32;
+using CellGlyph = std::vector<uint8_t>;
+
 struct ScaledFace {
   cairo_scaled_font_t* font = nullptr;  // unrotated
   bool fixedPitch = false;
@@ -19,6 +28,9 @@ struct ScaledFace {
   unsigned long glyph[256] = {};
   double advance[256] = {};  // in pixels, for each Windows-1250 byte
   mutable const struct GlyphMask* mask[256] = {};  // of the unrotated font, once drawn
+  // For a face of character cells, the glyph of each byte (those below 0x20 blank);
+  // empty for any other face.
+  std::vector<CellGlyph> cells;
 };
 
 // The face of font at the size it asks for, in pixels of a surface of dpi dots per

@@ -104,14 +104,13 @@ void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque,
   Put(box.y1, Cell{box.x1, box.x2 - box.x1, box.y2 - box.y1, color, KeepRunText(s), s[0], false, vertical}, false);
 }
 
+// Rows that have lost all their cells stay, empty, for the text drawn there next.
 void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int, Color)>& covered) {
-  if (r.Empty() || rows_.empty()) return;
-  // A cell's centre lies at most maxH_ below its row's top and maxW_ right of its left.
-  auto it = rows_.lower_bound(r.y1 - maxH_);
-  while (it != rows_.end() && it->first < r.y2) {
+  if (r.Empty()) return;
+  for (auto it = rows_.lower_bound(r.y1 - maxH_ / 2); it != rows_.end() && it->first < r.y2; ++it) {
     std::vector<Cell>& row = it->second;
     int y = it->first;
-    auto from = std::lower_bound(row.begin(), row.end(), r.x1 - maxW_, ByX);
+    auto from = std::lower_bound(row.begin(), row.end(), r.x1 - maxW_ / 2, ByX);
     auto to = std::lower_bound(from, row.end(), r.x2, ByX);
     auto end = std::remove_if(from, to, [&](const Cell& c) {
       int cx = c.x + c.w / 2, cy = y + c.h / 2;
@@ -120,10 +119,6 @@ void TextModel::CoverWhere(const Rect& r, const std::function<bool(int, int, Col
       return gone;
     });
     row.erase(end, to);
-    if (row.empty())
-      it = rows_.erase(it);
-    else
-      ++it;
   }
 }
 
@@ -132,25 +127,21 @@ void TextModel::Cover(const Rect& r) { CoverWhere(r, nullptr); }
 void TextModel::CopyFrom(const TextModel& src, const Rect& srcRect, int dx, int dy) {
   if (srcRect.Empty()) return;
   CompactRunTexts();
-  std::vector<std::pair<int, std::vector<Cell>>> moved;
-  std::vector<std::string> texts;  // of the runs, as src may be this model
-  for (auto it = src.rows_.lower_bound(srcRect.y1 - src.maxH_); it != src.rows_.end() && it->first < srcRect.y2; ++it) {
-    std::vector<Cell> cells;
-    for (const Cell& c : it->second)
-      if (Inside(srcRect, c.x + c.w / 2, it->first + c.h / 2)) {
-        cells.push_back(c);
+  std::vector<Cell> cells;  // of one row
+  for (auto it = src.rows_.lower_bound(srcRect.y1 - src.maxH_ / 2); it != src.rows_.end() && it->first < srcRect.y2;
+       ++it) {
+    const std::vector<Cell>& row = it->second;
+    auto from = std::lower_bound(row.begin(), row.end(), srcRect.x1 - src.maxW_ / 2, ByX);
+    auto to = std::lower_bound(from, row.end(), srcRect.x2, ByX);
+    cells.clear();
+    cells.reserve(to - from);
+    for (auto c = from; c != to; ++c)
+      if (Inside(srcRect, c->x + c->w / 2, it->first + c->h / 2)) {
+        cells.push_back(*c);
         cells.back().x += dx;
-        if (c.run >= 0) {
-          texts.push_back(src.runTexts_[c.run]);
-          cells.back().run = int(texts.size()) - 1;
-        }
+        if (c->run >= 0) cells.back().run = KeepRunText(src.runTexts_[c->run]);
       }
-    if (!cells.empty()) moved.emplace_back(it->first + dy, std::move(cells));
-  }
-  for (auto& [y, cells] : moved) {
-    for (Cell& c : cells)
-      if (c.run >= 0) c.run = KeepRunText(texts[c.run]);
-    PutAll(y, cells);
+    PutAll(it->first + dy, cells);
   }
 }
 

@@ -1,11 +1,15 @@
 // The canvas: exact pixels of lines, fills, hatches, ellipses, arcs, flood fill and
 // text, and the changed rectangle.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/fonts.h"
 #include "platform/text_encoding.h"
 
 using namespace plat;
@@ -251,6 +255,65 @@ TEST_F(CanvasTest, ScreenCourierCellsAndPolishLetters) {
     EXPECT_NE(polish, glyph(p[1])) << p[0];
     EXPECT_NE(polish, missing) << p[0];
   }
+}
+
+// The screen's Courier, normal and bold, opaque and transparent over a hatch, every
+// byte, inside the canvas and across each of its edges: pixel for pixel what cairo
+// draws with the same face, each opaque box filled first.
+TEST(CanvasText, ScreenCourierIsWhatCairoDraws) {
+  constexpr int kW = 200, kH = 180;
+  std::vector<std::pair<int, std::string>> lines;  // x, text; one line every 15 pixels
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += char(b);
+  for (size_t from = 0; from < all.size(); from += 24) lines.emplace_back(3 + int(from % 5), all.substr(from, 24));
+  const std::string edge = W("ĄgjM|_") + "\x7F\x01#";
+  const int edges[][2] = {{-5, 170}, {60, -6}, {kW - 30, 150}, {100, kH - 7}, {-9, -4}, {kW - 20, kH - 6}};
+  Canvas background(kW, kH);
+  background.brush = {Rgb(0, 127, 0), BrushStyle::Solid};
+  background.FillRect(0, 0, kW, kH);
+  background.brush = {Rgb(255, 255, 255), BrushStyle::DiagCross};
+  background.FillRect(0, 0, kW, kH);
+  for (bool bold : {false, true})
+    for (bool opaque : {false, true}) {
+      Canvas c(kW, kH);
+      c.CopyRect(0, 0, background, {0, 0, kW, kH});
+      c.font = Font{"Courier", 8, 0, bold, 0, Rgb(0, 0, 127)};
+      c.brush = {Rgb(255, 255, 0), opaque ? BrushStyle::Solid : BrushStyle::Clear};
+      const ScaledFace& face = GetScaledFace(c.font, 96, false);
+      // The reference: the same background, drawn on by cairo.
+      const int stride = c.Stride() / 4;
+      std::vector<uint32_t> want(c.Data(), c.Data() + stride * kH);
+      cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(want.data()),
+                                                                     CAIRO_FORMAT_RGB24, kW, kH, c.Stride());
+      cairo_t* cr = cairo_create(surface);
+      cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+      cairo_set_scaled_font(cr, face.font);
+      auto draw = [&](int x, int y, const std::string& s) {
+        ASSERT_EQ(c.TextWidth(s), 8 * int(s.size()));
+        c.TextOut(x, y, s);
+        if (opaque) {
+          cairo_set_source_rgb(cr, 1, 1, 0);
+          cairo_rectangle(cr, x, y, 8 * int(s.size()), 13);
+          cairo_fill(cr);
+        }
+        std::vector<cairo_glyph_t> glyphs;
+        for (size_t i = 0; i < s.size(); ++i)
+          if ((unsigned char)s[i] >= 0x20)
+            glyphs.push_back({face.glyph[(unsigned char)s[i]], double(x + 8 * int(i)), double(y + face.ascent)});
+        cairo_set_source_rgb(cr, 0, 0, 127 / 255.0);
+        cairo_show_glyphs(cr, glyphs.data(), int(glyphs.size()));
+      };
+      for (size_t k = 0; k < lines.size(); ++k) draw(lines[k].first, 2 + 15 * int(k), lines[k].second);
+      for (auto [x, y] : edges) draw(x, y, edge);
+      draw(150, 40, "AB");  // over earlier text
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+
+      int wrong = 0;
+      const uint32_t* got = c.Data();
+      for (int i = 0; i < stride * kH; ++i) wrong += i % stride < kW && (got[i] & 0xFFFFFF) != (want[i] & 0xFFFFFF);
+      EXPECT_EQ(wrong, 0) << (bold ? "bold " : "") << (opaque ? "opaque" : "transparent");
+    }
 }
 
 // Rotated text reads upwards from (x, y): it lies right of x, above y.

@@ -151,3 +151,42 @@ TEST_F(TextModelTest, ProportionalAndRotatedTextAreOneRun) {
   Fill(0, 0, 200, 13);
   EXPECT_FALSE(c.Texts().Contains("Moment"));
 }
+
+// A fill or a copy takes a cell or run exactly when its rectangle holds the centre
+// pixel of the cell's or run's box, however far the box reaches beyond the rectangle.
+TEST_F(TextModelTest, FillsAndCopiesTakeWhatTheyHoldTheCentreOf) {
+  struct Item {
+    const char* font;
+    int x, y;
+    const char* text;
+  } items[] = {{"Courier", 40, 20, "A"}, {"Arial", 100, 60, "Moment zginajacy"}};
+  for (const Item& item : items) {
+    auto draw = [&](Canvas& on) {
+      on.font = Font{item.font, 8, 0, false, 0, kBlack};
+      on.brush.style = BrushStyle::Clear;
+      on.TextOut(item.x, item.y, item.text);
+    };
+    draw(c);
+    const int cx = item.x + c.TextWidth(item.text) / 2, cy = item.y + c.TextHeight(item.text) / 2;
+    const Rect holding[] = {{cx, cy, cx + 1, cy + 1}, {0, 0, cx + 1, cy + 1}, {cx, cy, 320, 200}};
+    const Rect missing[] = {{cx + 1, 0, 320, 200}, {0, cy + 1, 320, 200}, {0, 0, cx, 200}, {0, 0, 320, cy}};
+    for (const Rect& r : holding) {
+      Canvas fresh(320, 200), back(320, 200);
+      draw(fresh);
+      back.CopyRect(r.x1 + 3, r.y1 + 5, fresh, r);
+      EXPECT_EQ(back.Texts().RowText(item.y + 5), item.text) << item.font << " copied from " << r.x1 << "," << r.y1;
+      fresh.brush = {kBlue, BrushStyle::Solid};
+      fresh.FillRect(r.x1, r.y1, r.x2, r.y2);
+      EXPECT_EQ(fresh.Texts().RowText(item.y), "") << item.font << " filled from " << r.x1 << "," << r.y1;
+    }
+    for (const Rect& r : missing) {
+      Canvas fresh(320, 200), back(320, 200);
+      draw(fresh);
+      back.CopyRect(r.x1, r.y1, fresh, r);
+      EXPECT_EQ(back.Texts().RowText(item.y), "") << item.font << " copied from " << r.x1 << "," << r.y1;
+      fresh.brush = {kBlue, BrushStyle::Solid};
+      fresh.FillRect(r.x1, r.y1, r.x2, r.y2);
+      EXPECT_EQ(fresh.Texts().RowText(item.y), item.text) << item.font << " filled from " << r.x1 << "," << r.y1;
+    }
+  }
+}
