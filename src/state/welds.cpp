@@ -1,8 +1,6 @@
 // Weld data of connection kinds 1 to 3.
 #include "state/welds.h"
 
-#include "platform/text_encoding.h"
-
 byte WeldGroupCount = 0, WeldLineCount = 0;
 TWeldLine WeldLines[23] = {};
 double WeldThroatNominal[4] = {}, WeldThroatMax[4] = {}, WeldThroatMin[4] = {};
