@@ -296,18 +296,11 @@ void ChooseSection(byte n, byte context) {
       break;
     }
     // Types 13 to 19, 22, 23, 27: asked by their plate sizes.
-    switch (type) {
-      case 13: case 14: case 18: BuildWeldedISection(); break;
-      case 15: BuildCircularTubeSection(); break;
-      case 16: BuildCruciformSection(); break;
-      case 17: BuildRectTubeSection(); break;
-      case 19: BuildBoxSection(); break;
-      case 22:
-        BuildWeldedISection();
-        if (InputStatus != 1) BuildCruciformOfISection();
-        break;
-      case 23: BuildPlateSection(); break;
-      case 27: BuildFlatWithRibSection(); break;
+    if (type == 22) {
+      BuildWeldedISection();
+      if (InputStatus != 1) BuildCruciformOfISection();
+    } else {
+      BuildSectionOfPlates(type);
     }
     break;
   }

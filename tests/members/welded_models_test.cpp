@@ -47,15 +47,7 @@ class WeldedModelsTest : public ScreenTest {
     Start(script);
     LoadElementSection(1);
     Work.Type = type;
-    switch (type) {
-      case 13: case 14: case 18: BuildWeldedISection(); break;
-      case 15: BuildCircularTubeSection(); break;
-      case 16: BuildCruciformSection(); break;
-      case 17: BuildRectTubeSection(); break;
-      case 19: BuildBoxSection(); break;
-      case 23: BuildPlateSection(); break;
-      case 27: BuildFlatWithRibSection(); break;
-    }
+    BuildSectionOfPlates(type);
     return NewBeeps();
   }
 };
