@@ -2,7 +2,6 @@
 #include "shell/configuration.h"
 
 #include <climits>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "screen/menu_engine.h"
 #include "screen/number_text.h"
 #include "shell/main_screen.h"
+#include "shell/report_lines.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -47,14 +47,10 @@ void TakeConfigLines(const std::vector<std::string>& lines) {
   CfgUtilisationLimit = limit;
 }
 
+// The first ten lines of the file; false when it cannot be read.
 bool ReadConfigLines(std::vector<std::string>& lines) {
-  std::ifstream f(KonfigFile.Name, std::ios::binary);
-  if (!f) return false;
-  std::string line;
-  while (lines.size() < 10 && std::getline(f, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-  }
+  if (!ReadReportLines(KonfigFile.Name, lines)) return false;
+  if (lines.size() > 10) lines.resize(10);
   return true;
 }
 
@@ -96,10 +92,7 @@ bool Closing() { return ProgramClosing == 1; }
 void ReadConfigFile() {
   std::vector<std::string> lines;
   if (!ReadConfigLines(lines)) {
-    std::ofstream f(KonfigFile.Name, std::ios::binary | std::ios::trunc);
-    f << kDefaultLines;
-    f.close();
-    if (f.fail()) {
+    if (!ReplaceFileWith(KonfigFile.Name, kDefaultLines)) {
       ShowMessageAndWait(10, 200, NoWriteMessage(), "", "");
       InputStatus = 1;
       return;
@@ -111,14 +104,12 @@ void ReadConfigFile() {
 }
 
 bool WriteConfigFile() {
-  std::ofstream f(KonfigFile.Name, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
+  std::string text;
   for (int value : {CfgAutoNumbering, CfgFullOutput, CfgWriteWyn, CfgPaging, CfgPolishLetters, CfgDrawingToFile,
                     CfgPageRows, CfgLeftMargin, CfgTopMargin})
-    f << value << '\n';
-  f << FormatReal(CfgUtilisationLimit, 0, 2) << '\n';
-  f.close();
-  return !f.fail();
+    text += std::to_string(value) + '\n';
+  text += FormatReal(CfgUtilisationLimit, 0, 2) + '\n';
+  return ReplaceFileWith(KonfigFile.Name, text);
 }
 
 void ShowCfgAutoNumbering() { ShowYesNo(CfgAutoNumbering, 52); }
