@@ -8,4 +8,5 @@ extern int EndPlateLayoutType;
 extern double EndPlateLayoutAngle, EndPlateLayoutBoltD;
 extern double EndPlateRowDistances[4], EndPlateColDistances[6];
 extern double EndPlateHalfWidth, EndPlateHeightPart1, EndPlateHeightPart2;
-extern double EndPlateDefThroat1, EndPlateDefThroat2;
+// WeldThroatNominal[1..3] when the layout was defined: the bolts' clearances rest on them.
+extern double EndPlateDefThroat1, EndPlateDefThroat2, EndPlateDefThroat3;
