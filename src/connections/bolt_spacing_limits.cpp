@@ -5,7 +5,8 @@
 #include <cmath>
 
 #include "screen/format.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 
 double MaxBoltEdgeDistance(double t) {
   double e = std::min(12 * t, 15.0);

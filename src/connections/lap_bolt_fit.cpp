@@ -6,8 +6,10 @@
 
 #include "connections/bolt_spacing_limits.h"
 #include "platform/text_encoding.h"
-#include "shell/main_screen.h"
-#include "state/lap.h"
+#include "screen/main_screen.h"
+#include "state/bolts.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/sections.h"
 

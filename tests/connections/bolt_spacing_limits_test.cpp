@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "connections/bolt_spacing_limits.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 
 namespace {
 

@@ -4,7 +4,9 @@
 
 #include "../screen/screen_fixture.h"
 #include "connections/lap_bolt_fit.h"
-#include "state/lap.h"
+#include "state/bolts.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/sections.h"
 
 namespace {

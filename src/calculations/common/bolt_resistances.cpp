@@ -6,7 +6,8 @@
 
 #include "calculations/common/bolt_strengths.h"
 #include "state/bolts.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/steel.h"
 

@@ -8,7 +8,8 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "state/bolts.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 
