@@ -3,8 +3,10 @@
 
 #include <cmath>
 
-const TBoltStrength BoltClassStrengths[11] = {{0, 0},     {330, 190}, {400, 240}, {420, 340},  {500, 300},  {520, 420},
-                                              {600, 360}, {600, 480}, {800, 640}, {1040, 940}, {1220, 1100}};
+const TBoltStrength BoltClassStrengths[11] = {
+    {0, 0},     {330, 190}, {400, 240}, {420, 340}, {500, 300},   {520, 420},
+    {600, 360}, {600, 480}, {800, 640}, {1040, 940}, {1220, 1100},
+};
 
 TBoltStrength BoltClassStrength(byte classIndex, double d) {
   if (classIndex < 1 || classIndex > 10) return {0, 0};
@@ -13,7 +15,7 @@ TBoltStrength BoltClassStrength(byte classIndex, double d) {
 }
 
 double BoltStressArea(double d) {
-  switch (std::lrint(10 * d)) {
+  switch (std::lround(10 * d)) {
     case 10: return 0.58;
     case 12: return 0.843;
     case 16: return 1.57;
