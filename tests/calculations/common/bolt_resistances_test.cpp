@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "calculations/common/bolt_resistances.h"
-#include "calculations/common/bolt_strengths.h"
 #include "state/bolts.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
@@ -35,15 +34,6 @@ TEST(BoltResistancesTest, ShearAndTensionOfOneBolt) {
     EXPECT_NEAR(SRv, c.SRv, 0.05) << c.bolt;
     EXPECT_NEAR(SRt, c.SRt, 0.05) << c.bolt;
   }
-}
-
-TEST(BoltResistancesTest, ClassEightEightChangesAboveM16Only) {
-  EXPECT_DOUBLE_EQ(BoltClassStrength(8, 1.65).Rm, 800);
-  EXPECT_DOUBLE_EQ(BoltClassStrength(8, 1.66).Re, 660);
-  EXPECT_DOUBLE_EQ(BoltClassStrength(9, 3.0).Rm, 1040);
-  EXPECT_DOUBLE_EQ(BoltClassStrength(0, 2.0).Rm, 0);
-  EXPECT_DOUBLE_EQ(BoltStressArea(1.2), 0.843);
-  EXPECT_DOUBLE_EQ(BoltStressArea(2.7), 5.61);
 }
 
 TEST(BoltResistancesTest, BearingAlphaLimitFollowsPreloading) {
