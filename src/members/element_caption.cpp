@@ -7,7 +7,8 @@
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/report.h"
 #include "state/sections.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "connections/joint_geometry.h"
+#include "members/member_view.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
@@ -12,7 +12,7 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 #include "state/forces.h"
 #include "state/menus.h"
 #include "state/report.h"

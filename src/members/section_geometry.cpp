@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "screen/graphics.h"
-#include "state/lap.h"
+#include "state/lap_welded.h"
 #include "state/sections.h"
 
 namespace {

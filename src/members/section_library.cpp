@@ -10,8 +10,8 @@
 
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
+#include "screen/main_screen.h"
 #include "screen/menu_engine.h"
-#include "shell/main_screen.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"

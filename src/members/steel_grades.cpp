@@ -10,8 +10,8 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/menu_engine.h"
-#include "state/girder.h"
-#include "state/lap.h"
+#include "state/girder_beam.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -263,7 +263,7 @@ void ShowDesignStrength(byte n) {
   }
 }
 
-void UpdateElement2Strength() {
+void UpdateElementIIStrength() {
   SecTmax[2] = WebPlateThickness;
   const bool hasGrade = !SteelGradeName[2].empty();
   // Settled strengths are re-assessed for a new thickness, also those settled before any

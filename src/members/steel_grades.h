@@ -6,7 +6,7 @@
 //   AssignSteelGrade        the strengths of part n from its grade and thickness
 //   TableStrengths          what the grade table gives for a thickness
 //   ShowSteelGradeName, ShowDesignStrength      the panel fields
-//   UpdateElement2Strength, UpdateElement3Strength   after a cover plate or stiffener
+//   UpdateElementIIStrength, UpdateElement3Strength   after a cover plate or stiffener
 #pragma once
 #include "state/types.h"
 
@@ -40,6 +40,6 @@ void ShowDesignStrength(byte n);
 
 // Element II's thickness := the web cover plate (or stiffener) thickness; its strengths
 // are re-assessed when that differs from the thickness they were settled for.
-void UpdateElement2Strength();
+void UpdateElementIIStrength();
 // The third part's thickness := the flange cover plate thickness; its strengths follow.
 void UpdateElement3Strength();

@@ -14,7 +14,7 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"

@@ -5,6 +5,7 @@
 //   WaitForKey       any key, the queue emptied; false at once while closing
 //   SaveScreenToBuffer   copies the window into the back buffer
 #pragma once
+#include "state/codes.h"
 #include "state/types.h"
 
 void QueueKey(byte ch);
@@ -13,8 +14,3 @@ void QueueExtendedKey(byte code);
 byte ReadKey();
 bool WaitForKey();
 void SaveScreenToBuffer();
-
-// Extended key scan codes (after a 0 byte).
-constexpr byte kKeyUp = 72, kKeyDown = 80, kKeyLeft = 75, kKeyRight = 77, kKeyHome = 71,
-               kKeyEnd = 79, kKeyPgUp = 73, kKeyPgDn = 81, kKeyF1 = 59, kKeyF2 = 60,
-               kKeyClick = 255;

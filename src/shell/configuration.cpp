@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "output/report_lines.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
+#include "screen/main_screen.h"
 #include "screen/menu_engine.h"
 #include "screen/number_text.h"
-#include "shell/main_screen.h"
-#include "shell/report_lines.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"

@@ -1,14 +1,21 @@
-// The end-plate bolted joint and the main bolt set.
+// The three bolt sets (main, flange, web) and the bolt choice shared by the bolted kinds.
 #pragma once
 #include "state/types.h"
 
-extern byte EndPlateMenuItem, BoltMenuIndex, BoltShearPlane, BoltCategory, BoltsPrestressed, HoleType;
-extern int EndPlateLayoutType;
-extern double EndPlateLayoutAngle, EndPlateLayoutBoltD;
+// The main bolt set, and the choices that hold for every bolt of a joint.
+extern byte BoltMenuIndex, BoltShearPlane, BoltCategory, BoltsPrestressed, HoleType;
 extern double BoltDiameter;  // cm
 extern double FrictionCoefficient;
 extern double WrenchWallDistance, WrenchBoltDistance;  // cm
 extern byte BoltClassIndex;
 extern std::string BoltName;
-extern double EndPlateRowDistances[4], EndPlateColDistances[6];
-extern double EndPlateHalfWidth, EndPlateHeightPart1, EndPlateHeightPart2;
+
+// The flange bolt set.
+extern byte FlangeBoltMenuIndex, FlangeBoltShearPlane, FlangeBoltClassIndex;
+extern double FlangeBoltDiameter, FlangeWrenchWallDistance, FlangeWrenchBoltDistance;
+extern std::string FlangeBoltName;
+
+// The web bolt set.
+extern byte WebBoltMenuIndex, WebBoltShearPlane, WebBoltClassIndex;
+extern double WebBoltDiameter, WebWrenchWallDistance, WebWrenchBoltDistance;
+extern std::string WebBoltName;

@@ -1,20 +1,21 @@
-// The start values of the program-wide variables and the program directory.
+// The start values of the program-wide variables.
 #include "state/start_values.h"
 
-#include <fstream>
 #include <string>
 
-#include "shell/configuration.h"
-#include "shell/initial_data.h"
 #include "state/bolts.h"
+#include "state/end_plate.h"
 #include "state/forces.h"
-#include "state/girder.h"
-#include "state/lap.h"
+#include "state/girder_beam.h"
+#include "state/joint.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"
 #include "state/statics.h"
 #include "state/steel.h"
+#include "state/transverse_welded.h"
 #include "state/welds.h"
 
 namespace {
@@ -54,19 +55,10 @@ void SetStartSection(int n) {
 
 }  // namespace
 
-void InitProgram() {
+void SetStartValues() {
   ReportFile.Name = "wyniki1.rob";
   KonfigFile.Name = "konfig.prn";
   ReportFile2.Name = "wyniki2.rob";
-  {
-    std::ofstream empty(ReportFile2.Name, std::ios::binary | std::ios::trunc);
-    empty.close();
-    if (empty.fail()) {
-      ShowDirectoryNotWritable();
-      InputStatus = 1;
-      return;
-    }
-  }
   ResultsName = "beznazwy";
   ResultsFile.Name = ResultsName + ".wyn";
 
@@ -132,19 +124,4 @@ void InitProgram() {
   }
   StaticsSpan = 10.0;
   StaticsCursorPoint = 0;
-
-  ReadConfigFile();
-}
-
-void ReadProgramDir() {
-  ProgramDir.clear();
-  std::ifstream f("vel-mira.bat", std::ios::binary);
-  std::string line;
-  if (!f || !std::getline(f, line) || !std::getline(f, line)) return;
-  line = line.substr(0, line.find('\r'));
-  size_t start = line.find_first_not_of(' ');
-  if (start == std::string::npos) return;
-  std::string word = line.substr(start, line.find(' ', start) - start);
-  size_t last = word.find_last_of("\\/");
-  if (last != std::string::npos) ProgramDir = word.substr(0, last + 1);
 }

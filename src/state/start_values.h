@@ -1,10 +1,6 @@
-// The start values of the program-wide variables and the program directory.
+// The start values of the program-wide variables.
 #pragma once
 
-// Gives every program-wide variable its start value, assigns the report files, empties
-// "wyniki2.rob" and reads (or creates) "konfig.prn". Leaves InputStatus 0, or 1 when
-// "wyniki2.rob" or "konfig.prn" cannot be written (a message has been shown).
-void InitProgram();
-// ProgramDir := the first word of line 2 of "vel-mira.bat" up to its last "\" or "/";
-// empty when the file, the line or a separator is missing.
-void ReadProgramDir();
+// Gives every program-wide variable its start value and names the report files; touches
+// no file and no screen. Leaves InputStatus 0.
+void SetStartValues();

@@ -1,4 +1,4 @@
-// Weld data of connection kinds 1 to 3: weld groups, weld lines and throats.
+// Weld data: weld groups, weld lines, throats and the weld execution mode.
 #pragma once
 #include "state/types.h"
 
@@ -12,6 +12,7 @@ struct TWeldLine {
 extern byte WeldGroupCount, WeldLineCount;
 extern TWeldLine WeldLines[23];  // 1..22
 extern double WeldThroatNominal[4], WeldThroatMax[4], WeldThroatMin[4];
-extern double EndPlateDefThroat1, EndPlateDefThroat2, WebWeldLength;
+extern double WebWeldLength;
+extern byte WeldExecutionMode;  // 1..7
 extern std::string WeldThroatText[4], WeldThroatMaxText[4], WeldThroatMinText[4];
 extern std::string WeldRuleWarning, WeldExecutionText, WeldExecutionText2;

@@ -8,7 +8,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/keyboard.h"
-#include "shell/drawing_output.h"
+#include "output/drawing_output.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/screen_vars.h"

@@ -2,11 +2,11 @@
 // given back, and the checks before a calculation.
 #include "statics/small_statics.h"
 
+#include "output/results_browser.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
+#include "screen/main_screen.h"
 #include "screen/menu_engine.h"
-#include "shell/main_screen.h"
-#include "shell/results_browser.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"

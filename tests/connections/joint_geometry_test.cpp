@@ -4,6 +4,7 @@
 
 #include "../screen/screen_fixture.h"
 #include "connections/joint_geometry.h"
+#include "members/member_view.h"
 #include "platform/text_encoding.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -82,7 +83,7 @@ TEST_F(JointGeometryTest, AxisOnlyForTheSymmetricTypes) {
 }
 
 TEST_F(JointGeometryTest, SketchLabelsTheAngleAndTheParts) {
-  DrawConnectionGeometryElemII(2, 300, 150, 90, false);
+  DrawConnectionGeometryElementII(2, 300, 150, 90, false);
   EXPECT_TRUE(Screen().Texts().Contains("90.0[st]"));
   EXPECT_TRUE(Screen().Texts().Contains("ELEM.II"));
   EXPECT_TRUE(Screen().Texts().Contains("ELEM.I"));

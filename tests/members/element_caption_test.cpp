@@ -7,7 +7,8 @@
 #include "members/element_caption.h"
 #include "platform/text_encoding.h"
 #include "section_samples.h"
-#include "state/lap.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
 
 class ElementCaptionTest : public ScreenTest {
  protected:

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "members/section_geometry.h"
-#include "state/lap.h"
+#include "state/lap_welded.h"
 #include "state/sections.h"
 
 TEST(CalcAngleFactors, StretchShrinkAndCollapse) {

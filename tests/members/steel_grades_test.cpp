@@ -6,8 +6,9 @@
 
 #include "../screen/screen_fixture.h"
 #include "members/steel_grades.h"
-#include "state/girder.h"
-#include "state/lap.h"
+#include "state/girder_beam.h"
+#include "state/lap_welded.h"
+#include "state/menus.h"
 #include "state/sections.h"
 #include "state/steel.h"
 
@@ -168,7 +169,7 @@ TEST_F(SteelGradeTest, GradeChosenBeforeThePlateIsReassessedForIt) {
   ChooseSteelGrade(2);
   ASSERT_EQ(SteelFd[2], 215);
   WebPlateThickness = 2.0;
-  UpdateElement2Strength();
+  UpdateElementIIStrength();
   EXPECT_EQ(SteelFd[2], 205);
   EXPECT_EQ(SteelRe[2], 225);
   EXPECT_EQ(SecTmaxUsed[2], 2.0);
@@ -176,12 +177,12 @@ TEST_F(SteelGradeTest, GradeChosenBeforeThePlateIsReassessedForIt) {
   // Chosen while only flange plates were given (the web plate thickness 0).
   Start("key Enter\n");
   WebPlateThickness = 0;
-  UpdateElement2Strength();
+  UpdateElementIIStrength();
   SteelGradeName[2].clear();
   ChooseSteelGrade(2);
   ASSERT_EQ(SteelFd[2], 215);
   WebPlateThickness = 2.0;
-  UpdateElement2Strength();
+  UpdateElementIIStrength();
   EXPECT_EQ(SteelFd[2], 205);
 }
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/headless/headless.h"
-#include "support/scenario.h"
 #include "screen/graphics.h"
 #include "screen/main_window.h"
 #include "state/menus.h"
 #include "state/screen_vars.h"
+#include "support/scenario.h"
 
 class ScreenTest : public ::testing::Test {
  protected:

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "platform/headless/headless.h"
-#include "screen/screen_fixture.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_window.h"
-#include "state/menus.h"
+#include "screen/screen_fixture.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 

@@ -7,9 +7,9 @@
 #include <sstream>
 
 #include "shell/configuration.h"
+#include "shell/start_up.h"
 #include "state/menus.h"
 #include "state/report.h"
-#include "state/start_values.h"
 
 namespace fs = std::filesystem;
 

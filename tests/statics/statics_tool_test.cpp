@@ -14,7 +14,7 @@
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/sections.h"
-#include "state/start_values.h"
+#include "shell/start_up.h"
 #include "state/statics.h"
 #include "statics/small_statics.h"
 

@@ -1,4 +1,4 @@
-// The girder-to-beam joint.
+// Connection kind 5, the girder-to-beam joint: its menu position, notch, bolt layout and copies.
 #pragma once
 #include "state/types.h"
 

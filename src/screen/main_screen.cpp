@@ -1,5 +1,5 @@
 // The main screen: frame, title band, right-hand panel, status line and message box.
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 
 #include <algorithm>
 

@@ -8,8 +8,8 @@
 
 #include "platform/image_files.h"
 #include "screen/drawing_kit.h"
-#include "shell/drawing_output.h"
-#include "shell_fixture.h"
+#include "output/drawing_output.h"
+#include "shell/shell_fixture.h"
 
 namespace {
 

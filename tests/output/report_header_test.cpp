@@ -4,7 +4,7 @@
 #include "platform/text_encoding.h"
 #include "screen/input_fields.h"
 #include "screen/screen_fixture.h"
-#include "shell/report_header.h"
+#include "output/report_header.h"
 #include "state/report.h"
 
 TEST_F(ScreenTest, ReportHeaderFollowsThePolishLettersAndTheClock) {

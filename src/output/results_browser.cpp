@@ -1,5 +1,5 @@
 // The browser of the working report ("PRZEGL.") and the redraw of the whole main screen.
-#include "shell/results_browser.h"
+#include "output/results_browser.h"
 
 #include <fstream>
 #include <string>
@@ -8,12 +8,12 @@
 #include "members/element_caption.h"
 #include "members/forces.h"
 #include "members/steel_grades.h"
+#include "output/report_lines.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
-#include "shell/main_screen.h"
-#include "shell/report_lines.h"
-#include "state/lap.h"
+#include "screen/main_screen.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "shell/results_file.h"
-#include "shell_fixture.h"
+#include "output/results_file.h"
+#include "shell/shell_fixture.h"
 #include "state/report.h"
 
 class ResultsFileTest : public ShellTest {

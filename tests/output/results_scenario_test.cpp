@@ -8,7 +8,7 @@
 #include "../support/scenario.h"
 #include "platform/headless/headless.h"
 #include "screen/input_fields.h"
-#include "shell/report_header.h"
+#include "output/report_header.h"
 #include "state/report.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/printer.h"
-#include "shell/report_header.h"
-#include "shell/screen_images.h"
-#include "shell_fixture.h"
+#include "output/report_header.h"
+#include "output/screen_images.h"
+#include "shell/shell_fixture.h"
 #include "state/report.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <thread>
 
 #include "platform/sdl/cups_printing.h"
-#include "shell/results_file.h"
-#include "shell_fixture.h"
+#include "output/results_file.h"
+#include "shell/shell_fixture.h"
 #include "state/report.h"
 
 namespace fs = std::filesystem;

@@ -1,5 +1,5 @@
 // The report text files as lines: reading, appending, and replacing a file whole.
-#include "shell/report_lines.h"
+#include "output/report_lines.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,11 +5,12 @@
 #include <map>
 #include <string>
 
-#include "shell/results_browser.h"
-#include "state/lap.h"
+#include "output/results_browser.h"
+#include "shell/shell_fixture.h"
+#include "state/lap_welded.h"
+#include "state/menus.h"
 #include "state/sections.h"
 #include "state/steel.h"
-#include "shell_fixture.h"
 
 class ResultsBrowserTest : public ShellTest {
  protected:

@@ -1,16 +1,16 @@
 // The drawing of a calculation: drawn through the calculation's hook, numbered, saved
 // as screen images and printed or copied to the clipboard.
-#include "shell/drawing_output.h"
+#include "output/drawing_output.h"
 
 #include <string>
 
+#include "output/results_browser.h"
+#include "output/screen_images.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/keyboard.h"
 #include "screen/menu_engine.h"
-#include "shell/results_browser.h"
-#include "shell/screen_images.h"
 #include "state/menus.h"
 #include "state/report.h"
 

@@ -1,5 +1,5 @@
-// The girder-to-beam joint.
-#include "state/girder.h"
+// Connection kind 5, the girder-to-beam joint: its menu position, notch, bolt layout and copies.
+#include "state/girder_beam.h"
 
 byte GirderMenuItem = 0;
 double GirderNotchB = 0, GirderNotchD = 0, GirderNotchF = 0;

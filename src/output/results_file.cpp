@@ -1,20 +1,20 @@
 // The reports the user keeps: appending ("DOPIS."), printing ("DRUK.") and the results
 // file written at the end of the program.
-#include "shell/results_file.h"
+#include "output/results_file.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "output/report_header.h"
+#include "output/report_lines.h"
+#include "output/results_browser.h"
+#include "output/screen_images.h"
 #include "platform/printer.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
+#include "screen/main_screen.h"
 #include "screen/menu_engine.h"
-#include "shell/main_screen.h"
-#include "shell/report_header.h"
-#include "shell/report_lines.h"
-#include "shell/results_browser.h"
-#include "shell/screen_images.h"
 #include "state/menus.h"
 #include "state/report.h"
 

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "platform/text_encoding.h"
+#include "screen/graphics.h"
+#include "screen/main_screen.h"
 #include "screen/screen_fixture.h"
-#include "shell/main_screen.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"
-#include "screen/graphics.h"
 
 namespace {
 

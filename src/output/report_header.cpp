@@ -1,5 +1,5 @@
 // The five header lines of the results file and of printed reports.
-#include "shell/report_header.h"
+#include "output/report_header.h"
 
 #include <cstdio>
 #include <string>

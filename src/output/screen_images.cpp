@@ -1,6 +1,6 @@
 // Screen images as files, on the clipboard and on paper; text lines printed in pages
 // under the report header.
-#include "shell/screen_images.h"
+#include "output/screen_images.h"
 
 #include <algorithm>
 #include <string>
@@ -12,7 +12,7 @@
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/main_window.h"
-#include "shell/main_screen.h"
+#include "screen/main_screen.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 
