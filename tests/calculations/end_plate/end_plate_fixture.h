@@ -19,6 +19,7 @@
 #include "members/section_geometry.h"
 #include "members/section_samples.h"
 #include "platform/text_encoding.h"
+#include "screen/input_fields.h"
 #include "state/bolts.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
@@ -46,6 +47,8 @@ class EndPlateTest : public testing::Test {
   void Start(const std::string& keys) {
     screen_.reset();
     SetStartValues();
+    CfgPolishLetters = 0;
+    ApplyPolishLetters();
     screen_ = std::make_unique<HeadlessScreen>(keys);
     dir_ = (std::filesystem::temp_directory_path() / ("vel-mira-end-plate-" + std::to_string(getpid()))).string();
     std::filesystem::create_directories(dir_);
