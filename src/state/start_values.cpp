@@ -115,6 +115,7 @@ void SetStartValues() {
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;
   ForceN = ForceMx = ForceMy = ForceVx = ForceVy = ForceMs = 0;
   UtilisationDesign = 0;
+  UtilisationPending = 0;
 
   for (int axis = 1; axis <= 2; ++axis) {
     for (int load = 1; load <= 9; ++load)
