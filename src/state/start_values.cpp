@@ -93,6 +93,7 @@ void SetStartValues() {
   BoltCategory = 1;
   EndPlateLayoutType = 1;
   EndPlateDefThroat1 = EndPlateDefThroat2 = EndPlateDefThroat3 = 0;
+  EndPlateLayoutFamily = kEndPlateFamilyNone;
   BoltsPrestressed = 2;
 
   for (int i = 1; i <= 3; ++i) SteelFd[i] = SteelRe[i] = SteelRm[i] = 0;
