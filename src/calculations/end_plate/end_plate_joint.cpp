@@ -15,6 +15,7 @@
 #include "calculations/end_plate/end_plate_bolts.h"
 #include "calculations/end_plate/row_results.h"
 #include "calculations/end_plate/web_only_plate.h"
+#include "connections/end_plate_layouts.h"
 #include "members/forces.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
@@ -209,6 +210,7 @@ void MenuAfterBoltCalc(TEndPlateCalc& calc) {
 }
 
 void DrawEndPlateJoint() {
+  DrawDefinedEndPlateLayout();
   OutTextColor(AccentColor, 300, 60, "WSP. WYK. WYTRZ:");
   OutTextColor(AccentColor, 300, 75,
                "OBLICZ.=" + (UtilisationDesign >= 10.0001 ? std::string(">10") : Num(UtilisationDesign, 2)));
@@ -223,6 +225,10 @@ void CalcEndPlateBoltedJoint() {
   if (CheckEndPlateElementTypes()) return;
   if (!CheckSectionsUnchanged(5)) return;
   if (!CheckElement2SectionUnchanged(9)) return;
+  if (EndPlateLayoutFamily == kEndPlateFamilyNone) {
+    ShowMessageAndWait(20, 200, W("NIE ZDEFINIOWANE ROZMIESZCZENIE OTWORÓW!"), "", "");
+    return;
+  }
   if (std::fabs(ForceMy) > 1e-5 || std::fabs(ForceVx) > 1e-4 || std::fabs(ForceMs) > 1e-5) {
     ShowMessageAndWait(20, 250, "NIEDOZWOLONE: My<>0 LUB Vx<>0 LUB Ms<>0!", "", "");
     return;

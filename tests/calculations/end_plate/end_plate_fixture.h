@@ -16,6 +16,7 @@
 
 #include "calculations/common/calc_frame.h"
 #include "calculations/end_plate/end_plate_calc.h"
+#include "connections/end_plate_layouts.h"
 #include "members/section_geometry.h"
 #include "members/section_samples.h"
 #include "platform/text_encoding.h"
@@ -61,6 +62,7 @@ class EndPlateTest : public testing::Test {
     WeldThroatNominal[3] = 0;
     PutLayoutMinus3();
     BoltCategory = 1;
+    ConnectionType = 3;
     JointAngle = 90;
     JointRotation = 2;
     ForceMx = 60;
@@ -121,6 +123,7 @@ class EndPlateTest : public testing::Test {
     EndPlateDefThroat1 = WeldThroatNominal[1];
     EndPlateDefThroat2 = WeldThroatNominal[2];
     EndPlateDefThroat3 = WeldThroatNominal[3];
+    EndPlateLayoutFamily = FindEndPlateLayoutFamily();
   }
 
   // The report written so far (the file closed first), as UTF-8 lines.
