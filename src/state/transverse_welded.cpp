@@ -4,3 +4,5 @@
 byte TransverseJointKind = 1, AfterCalcChoice = 1, ElementIIStiffened = 0, Type1MenuItem = 1, WeldKind = 1;
 byte ElementIIWallPart = 1, WeldDefRotation = 0;
 double WeldDefAngle = 0;
+byte WeldDefKind = 0;
+double WeldDefThroat[4] = {};
