@@ -140,12 +140,13 @@ void ChooseWeldExecution(byte count, byte& choice, int y) {
   MenuItems[count] = " ONIEC";
   MenuHotMarks[count] = "K";
   MenuHotKeys[count] = 'K';
+  choice = WeldExecutionMode;
   ChooseFromMenu(count, WeldExecutionMode, true, false, 15, word(y + 13), choice);
 }
 
 void RunWeldExecutionMenu(byte count, int y) {
   for (;;) {
-    byte choice = WeldExecutionMode;
+    byte choice;
     ChooseWeldExecution(count, choice, y);
     const byte status = InputStatus;
     if (choice < count) WeldExecutionMode = choice;

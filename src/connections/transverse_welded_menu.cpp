@@ -83,8 +83,8 @@ struct TElementIICopy {
 void RedrawType1DataMenu(byte current) {
   byte count;
   BuildType1DataMenu(count);
-  byte ignored;
-  ChooseFromMenu(count, current, true, true, 104, 52, ignored);
+  byte shown = current;
+  ChooseFromMenu(count, current, true, true, 104, 52, shown);
 }
 
 // Back to the connection menus: the data menu and, after the variant menu, the
@@ -92,13 +92,14 @@ void RedrawType1DataMenu(byte current) {
 void LeaveType1DataMenu() {
   ClearWorkArea();
   const byte status = InputStatus;
-  byte ignored;
+  byte shown = DataMenuItem;
   SetDataMenuTexts();
-  ChooseFromMenu(8, DataMenuItem, true, true, 104, 52, ignored);
+  ChooseFromMenu(8, DataMenuItem, true, true, 104, 52, shown);
   if (VariantMenuShown == 1) {
     byte n;
     SetConnectionTypeTexts(n);
-    ChooseFromMenu(n + 1, ConnectionType, true, true, 130, 125, ignored);
+    shown = ConnectionType;
+    ChooseFromMenu(n + 1, ConnectionType, true, true, 130, 125, shown);
   }
   InputStatus = status;
 }
