@@ -13,6 +13,7 @@
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "screen/menu_texts.h"
 #include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
@@ -23,15 +24,9 @@
 
 namespace {
 
-// The menu row of mode i with its hot letter blank, the mark that draws the letter, the key.
-struct TExecutionRow {
-  const std::string& item;
-  const char* mark;
-  char key;
-};
-
-const TExecutionRow& ExecutionRow(byte mode) {
-  static const TExecutionRow rows[] = {
+// The menu row of mode i.
+const TMenuRow& ExecutionRow(byte mode) {
+  static const TMenuRow rows[] = {
       {W(" UTOMAT., ŁUK KRYTY, 1 W."), "A", 'A'},
       {W("A TOMAT., ŁUK KRYTY, W W."), " U", 'U'},
       {W(" POINA WARSZTATOWA"), "S", 'S'},
@@ -131,15 +126,8 @@ void ChooseWeldExecution(byte count, byte& choice, int y) {
   SetWeldExecutionTexts(WeldExecutionMode);
   for (byte i = 1; i < count; ++i)
     OutTextField(0, AccentColor, 22, 260, y + 13 * i, i == WeldExecutionMode ? WeldExecutionText2 : "");
-  for (byte i = 1; i <= 7; ++i) {
-    const TExecutionRow& row = ExecutionRow(i);
-    MenuItems[i] = row.item;
-    MenuHotMarks[i] = row.mark;
-    MenuHotKeys[i] = row.key;
-  }
-  MenuItems[count] = " ONIEC";
-  MenuHotMarks[count] = "K";
-  MenuHotKeys[count] = 'K';
+  for (byte i = 1; i <= 7; ++i) SetMenuRow(i, ExecutionRow(i));
+  SetMenuRow(count, {W(" ONIEC"), "K", 'K'});
   choice = WeldExecutionMode;
   ChooseFromMenu(count, WeldExecutionMode, true, false, 15, word(y + 13), choice);
 }

@@ -31,18 +31,6 @@ namespace {
 constexpr byte kItemEndPlate = 1, kItemElementII = 2, kItemAngle = 3, kItemSteel = 4, kItemWelds = 5,
                kItemExecution = 6, kItemDataMenu = 7, kItemCalculate = 8, kItemExit = 9;
 
-struct TMenuRow {
-  const std::string& text;
-  const char* mark;
-  char key;
-};
-
-void SetRow(byte row, const TMenuRow& r) {
-  MenuItems[row] = r.text;
-  MenuHotMarks[row] = r.mark;
-  MenuHotKeys[row] = r.key;
-}
-
 bool EndPlateVariant() { return TransverseJointKind == 1; }
 
 // Element II as a whole (slot 2 and the properties of element 2), to be put back when a
@@ -107,9 +95,9 @@ void LeaveType1DataMenu() {
 // The flange ("PAS") or the web ("ŚRODNIK") of a rolled element II; "WYJŚCIE" keeps the
 // flange.
 void ChooseFlangeOrWeb() {
-  SetRow(1, {" AS", "P", 'P'});
-  SetRow(2, {W("Ś ODNIK"), " R", 'R'});
-  SetRow(3, {W(" YJŚCIE"), "W", 'W'});
+  SetMenuRow(1, {W(" AS"), "P", 'P'});
+  SetMenuRow(2, {W("Ś ODNIK"), " R", 'R'});
+  SetMenuRow(3, {W(" YJŚCIE"), "W", 'W'});
   byte choice = ElementIIWallPart == 2 ? 2 : 1;
   ChooseFromMenu(3, choice, true, false, 310, 143, choice);
   ElementIIWallPart = choice == 2 ? 2 : 1;
@@ -118,9 +106,9 @@ void ChooseFlangeOrWeb() {
 // 1 fillet, 2 butt welds; 0 for "WYJŚCIE" and for Esc, which change nothing.
 byte ChooseWeldKind() {
   MenuTitle = "SPOINA:";
-  SetRow(1, {" ACHWINOWA", "P", 'P'});
-  SetRow(2, {W(" ZOŁOWA"), "C", 'C'});
-  SetRow(3, {W(" YJŚCIE"), "W", 'W'});
+  SetMenuRow(1, {W(" ACHWINOWA"), "P", 'P'});
+  SetMenuRow(2, {W(" ZOŁOWA"), "C", 'C'});
+  SetMenuRow(3, {W(" YJŚCIE"), "W", 'W'});
   byte choice = WeldKind == 2 ? 2 : 1;
   ChooseFromMenu(3, choice, true, false, 250, 140, choice);
   if (InputStatus == kInputMenuEsc || choice == 3) return 0;
@@ -234,22 +222,22 @@ void DescribeWelds() {
 
 void BuildType1DataMenu(byte& count) {
   const TMenuRow common[] = {
-      {W(" ĄT: ELEM.I - ELEM.II"), "K", 'K'}, {" ATUNEK STALI", "G", 'G'},
-      {" PIS SPOIN", "O", 'O'},               {"W RUNKI WYKONANIA", " A", 'A'},
-      {W(" ENU DANE - WYJŚCIE"), "M", 'M'},   {"OB ICZENIE", "  L", 'L'},
+      {W(" ĄT: ELEM.I - ELEM.II"), "K", 'K'}, {W(" ATUNEK STALI"), "G", 'G'},
+      {W(" PIS SPOIN"), "O", 'O'},               {W("W RUNKI WYKONANIA"), " A", 'A'},
+      {W(" ENU DANE - WYJŚCIE"), "M", 'M'},   {W("OB ICZENIE"), "  L", 'L'},
       {W(" YJŚCIE"), "W", 'W'},
   };
   byte row = 1;
   if (EndPlateVariant()) {
     MenuTitle = W("ELEMENT II + POŁĄCZENIE");
-    SetRow(row++, {W(" LACHA CZOŁOWA"), "B", 'B'});
-    SetRow(row++, {W("Ś IANKA KSZTAŁTOWNIKA WALC."), " C", 'C'});
+    SetMenuRow(row++, {W(" LACHA CZOŁOWA"), "B", 'B'});
+    SetMenuRow(row++, {W("Ś IANKA KSZTAŁTOWNIKA WALC."), " C", 'C'});
   } else {
     MenuTitle = W("ELEMENT II + POŁĄCZ.");
-    SetRow(row++, {" LEMENT II", "E", 'E'});
+    SetMenuRow(row++, {W(" LEMENT II"), "E", 'E'});
     JointRotation = 2;
   }
-  for (const TMenuRow& r : common) SetRow(row++, r);
+  for (const TMenuRow& r : common) SetMenuRow(row++, r);
   count = byte(row - 1);
 }
 

@@ -1,7 +1,18 @@
 // Texts of the main bar, the data menu, the connection-type, variant and axis menus.
 // Each routine fills MenuItems, MenuHotMarks and MenuHotKeys of its own rows only.
 #pragma once
+#include <string>
+
 #include "state/types.h"
+
+// One menu row: the text with its hot letter blank, the mark that draws the letter, the key.
+struct TMenuRow {
+  const std::string& text;
+  const char* mark;
+  char key;
+};
+// Row `row` of the menu tables := r.
+void SetMenuRow(byte row, const TMenuRow& r);
 
 void SetMainMenuTexts();
 void SetDataMenuTexts();
