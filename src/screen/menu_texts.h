@@ -13,6 +13,9 @@ struct TMenuRow {
 };
 // Row `row` of the menu tables := r.
 void SetMenuRow(byte row, const TMenuRow& r);
+// Row `row` of a menu whose hot letter is the first `key` in text: the text with that
+// letter blanked, its mark and its key.
+void SetHotLetterRow(byte row, const std::string& text, char key);
 
 void SetMainMenuTexts();
 void SetDataMenuTexts();
