@@ -92,6 +92,10 @@ bool RunEndPlateLayoutItem() {
     StoreElementIIInSlot(9);
     EndPlateLayoutAngle = JointAngle;
     EndPlateLayoutBoltD = BoltDiameter;
+    // Every layout keeps its bolts clear of the weld toes, so it rests on the throats.
+    EndPlateDefThroat1 = WeldThroatNominal[1];
+    EndPlateDefThroat2 = WeldThroatNominal[2];
+    EndPlateDefThroat3 = WeldThroatNominal[3];
     EndPlateLayoutFamily = family;
   }
   return true;

@@ -110,6 +110,9 @@ TEST_F(EndPlateDefinitionTest, AWholeLayoutTakesTheCopies) {
   EXPECT_EQ(ElementSectionTypes[9], 100);
   EXPECT_DOUBLE_EQ(EndPlateLayoutBoltD, 2.0);
   EXPECT_DOUBLE_EQ(EndPlateLayoutAngle, 90);
+  EXPECT_DOUBLE_EQ(EndPlateDefThroat1, 0.5);
+  EXPECT_DOUBLE_EQ(EndPlateDefThroat2, 0.4);
+  EXPECT_DOUBLE_EQ(EndPlateDefThroat3, 0);
   EXPECT_DOUBLE_EQ(EndPlateHalfWidth, 7.5);
   EXPECT_EQ(EndPlateMenuItem, 9);
 }
