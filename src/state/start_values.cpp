@@ -92,6 +92,7 @@ void SetStartValues() {
   FlangeBoltNy = 2;
   BoltCategory = 1;
   EndPlateLayoutType = 1;
+  EndPlateLayoutFamily = kEndPlateFamilyNone;
   BoltsPrestressed = 2;
 
   for (int i = 1; i <= 3; ++i) SteelFd[i] = SteelRe[i] = SteelRm[i] = 0;
@@ -114,6 +115,7 @@ void SetStartValues() {
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;
   ForceN = ForceMx = ForceMy = ForceVx = ForceVy = ForceMs = 0;
   UtilisationDesign = 0;
+  UtilisationPending = 0;
 
   for (int axis = 1; axis <= 2; ++axis) {
     for (int load = 1; load <= 9; ++load)
