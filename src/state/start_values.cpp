@@ -79,7 +79,9 @@ void SetStartValues() {
   for (int i = 1; i <= 3; ++i) {
     WeldThroatNominal[i] = 0;
     WeldThroatText[i] = "0";
+    WeldDefThroat[i] = 0;
   }
+  WeldDefKind = 0;
 
   SetBoltSet(BoltMenuIndex, BoltDiameter, BoltClassIndex, WrenchWallDistance, WrenchBoltDistance, BoltName,
              BoltShearPlane);
