@@ -94,6 +94,7 @@ void SetStartValues() {
   FlangeBoltNy = 2;
   BoltCategory = 1;
   EndPlateLayoutType = 1;
+  EndPlateDefThroat1 = EndPlateDefThroat2 = EndPlateDefThroat3 = 0;
   EndPlateLayoutFamily = kEndPlateFamilyNone;
   BoltsPrestressed = 2;
 
