@@ -1,0 +1,84 @@
+// Time of one girder-to-beam calculation with its report on the headless backend: IPE
+// 200 on an IPE 300 girder, one column of two M20 bolts, category B with the
+// characteristic pass (service-force form, hole menu and after-calculation menu keyed).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../calculations/girder_beam/girder_beam_support.h"
+#include "calculations/calculations.h"
+#include "platform/headless/headless.h"
+#include "screen/main_window.h"
+#include "state/report.h"
+#include "state/screen_vars.h"
+#include "state/start_values.h"
+
+namespace {
+
+constexpr int kCalculationsPerBatch = 200;
+const char kKeysOfOneCalculation[] = "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\n";
+
+std::unique_ptr<TForm2> StartWindow(const std::string& script, const std::string& dir) {
+  plat::headless::Options options;
+  std::string error;
+  if (!plat::headless::ParseScript(script, &options.items, &error)) return nullptr;
+  options.outDir = dir;
+  plat::headless::UseHeadlessBackend(options);
+  Form2 = nullptr;
+  auto form = std::make_unique<TForm2>();
+  Form2 = form.get();
+  form->Create();
+  plat::headless::SetScreenForm(form.get());
+  form->Show();
+  return form;
+}
+
+void PutJoint() {
+  PutIpe300(1);
+  PutIpe200(2);
+  PutSt3(0.6);
+  PutGirderBolts(8);
+  PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
+  PutShearOnly(40);
+  BoltCategory = 2, BoltsPrestressed = 1, FrictionCoefficient = 0.5;
+  CfgFullOutput = 1;
+}
+
+void BM_GirderBeamCalculation(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vel-mira-bench-girder-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path oldDir = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  SetStartValues();
+  ReportFile.Name = "wyniki1.rob";
+  std::string script;
+  for (int i = 0; i < kCalculationsPerBatch; ++i) script += kKeysOfOneCalculation;
+  int64_t done = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::unique_ptr<TForm2> form = StartWindow(script, dir.string());
+    if (!form) {
+      state.SkipWithError("the key script does not parse");
+      break;
+    }
+    PutJoint();
+    state.ResumeTiming();
+    for (int i = 0; i < kCalculationsPerBatch; ++i) CalcGirderBeamJoint();
+    done += kCalculationsPerBatch;
+    state.PauseTiming();
+    form.reset();
+    state.ResumeTiming();
+  }
+  state.counters["per_calculation_us"] =
+      benchmark::Counter(double(done), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  std::filesystem::current_path(oldDir);
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_GirderBeamCalculation)->Unit(benchmark::kMillisecond);
+
+}  // namespace
