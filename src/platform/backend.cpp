@@ -24,7 +24,7 @@ void SetBackend(Backend* backend) { g_backend = backend; }
 
 void Backend::RunApplication(Form& mainForm) {
   mainForm.Show();
-  while (!mainForm.Closed() && !Terminated()) WaitForMessages(50);
+  while (!mainForm.Closed() && !Terminated()) WaitForMessages(-1);
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -27,6 +28,17 @@ struct Canvas::Impl {
   uint64_t changes = 0;
   std::vector<Rect> changed;  // since the last look; never overlapping, at most kMaxChanged
   static constexpr size_t kMaxChanged = 8;
+  // What the last solid fills left: each area is of one colour except inside its dirty
+  // box, the bounds of everything drawn on it since. A fill there with that colour need
+  // only redo the dirty box, and when nothing was drawn it changes nothing.
+  struct FilledArea {
+    Rect area, dirty;
+    Color color;
+  };
+  std::vector<FilledArea> filled;  // at most kMaxFilled
+  static constexpr size_t kMaxFilled = 4;
+  // The areas of the last drawing operations, the one counted as change n at [n % size].
+  std::array<Rect, 64> recent{};
 
   uint32_t* Pixels() const {
     cairo_surface_flush(surface);
@@ -57,7 +69,14 @@ struct Canvas::Impl {
   void Touch(const Rect& area) {
     ++changes;
     Rect r = Clip(area);
+    recent[changes % recent.size()] = r;
     if (r.Empty()) return;
+    for (FilledArea& f : filled)
+      if (Rect i = Intersection(f.area, r); !i.Empty()) f.dirty = f.dirty.Empty() ? i : Union(f.dirty, i);
+    AddChanged(r);
+  }
+  // Adds r to the changed rectangles of the next look.
+  void AddChanged(Rect r) {
     // Rectangles that overlap or nearly touch the new one are merged into it.
     for (size_t i = 0; i < changed.size();) {
       if (Near(changed[i], r)) {
@@ -70,6 +89,37 @@ struct Canvas::Impl {
     }
     changed.push_back(r);
     while (changed.size() > kMaxChanged) MergeClosestPair();
+  }
+  static Rect Intersection(const Rect& a, const Rect& b) {
+    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+  }
+  static bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.x1 >= outer.x1 && inner.y1 >= outer.y1 && inner.x2 <= outer.x2 && inner.y2 <= outer.y2;
+  }
+  // The part of r (on the surface) that a solid fill with c must redo: what may differ
+  // from c by a remembered fill, else all of r.
+  Rect PixelsToFill(const Rect& r, Color c) const {
+    for (const FilledArea& f : filled)
+      if (f.color == c && Inside(r, f.area)) return Intersection(f.dirty, r);
+    return r;
+  }
+  // r has just been filled with c (after its Touch).
+  void RememberFill(const Rect& r, Color c) {
+    for (FilledArea& f : filled)
+      if (f.color == c && Inside(r, f.area)) {
+        if (Inside(f.dirty, r)) f.dirty = {};
+        return;
+      }
+    if (filled.size() < kMaxFilled) {
+      filled.push_back({r, {}, c});
+      return;
+    }
+    // Large areas are worth keeping (the work area, cleared again and again); an area
+    // drawn over all along is worth nothing.
+    auto worth = [](const FilledArea& f) { return Inside(f.area, f.dirty) ? 0 : Area(f.area); };
+    auto least = std::min_element(filled.begin(), filled.end(),
+                                  [&](const FilledArea& a, const FilledArea& b) { return worth(a) < worth(b); });
+    if (worth(*least) <= Area(r)) *least = {r, {}, c};
   }
   static Rect Union(const Rect& a, const Rect& b) {
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
@@ -95,8 +145,7 @@ struct Canvas::Impl {
     Rect u = Union(changed[bi], changed[bj]);
     changed.erase(changed.begin() + bj);
     changed.erase(changed.begin() + bi);
-    --changes;
-    Touch(u);
+    AddChanged(u);
   }
   const ScaledFace& FaceOf(const Font& f) {
     if (!face || f.name != faceFont.name || f.sizePt != faceFont.sizePt || f.heightPx != faceFont.heightPx ||
@@ -276,6 +325,7 @@ void Canvas::SetSize(int width, int height) {
   impl_->texts.Cover({width, INT32_MIN / 2, INT32_MAX / 2, INT32_MAX / 2});
   impl_->texts.Cover({INT32_MIN / 2, height, INT32_MAX / 2, INT32_MAX / 2});
   impl_->changed.clear();
+  impl_->filled.clear();
   impl_->Touch({0, 0, width, height});
 }
 
@@ -347,18 +397,28 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
   Impl& m = *impl_;
   if (x2 <= x1 || y2 <= y1 || brush.style == BrushStyle::Clear) return;
-  m.Touch({x1, y1, x2, y2});
-  m.texts.Cover({x1, y1, x2, y2});
   if (m.vector || brush.style != BrushStyle::Solid) {
+    m.Touch({x1, y1, x2, y2});
+    m.texts.Cover({x1, y1, x2, y2});
     SetBrushSource(m.cr, brush);
     cairo_rectangle(m.cr, x1, y1, x2 - x1, y2 - y1);
     cairo_fill(m.cr);
     return;
   }
   Rect r = m.Clip({x1, y1, x2, y2});
-  if (r.Empty()) return;
-  m.Fill(r, brush.color);
-  m.Dirty(r);
+  // Text whose cells lie in what is already of the brush colour was drawn after that
+  // fill, so it lies inside the part to fill: covering the whole area loses nothing.
+  m.texts.Cover({x1, y1, x2, y2});
+  if (r.Empty()) {
+    m.Touch(r);
+    return;
+  }
+  Rect todo = m.PixelsToFill(r, brush.color);
+  if (todo.Empty()) return;
+  m.Touch(todo);
+  m.Fill(todo, brush.color);
+  m.Dirty(todo);
+  m.RememberFill(r, brush.color);
 }
 
 namespace {
@@ -663,6 +723,15 @@ TextModel& Canvas::Texts() { return impl_->texts; }
 const TextModel& Canvas::Texts() const { return impl_->texts; }
 
 uint64_t Canvas::Changes() const { return impl_->changes; }
+
+bool Canvas::UntouchedSince(const Rect& r, uint64_t changes) const {
+  const Impl& m = *impl_;
+  if (changes > m.changes || m.changes - changes >= m.recent.size()) return false;
+  Rect area = m.Clip(r);
+  for (uint64_t n = changes + 1; n <= m.changes; ++n)
+    if (!Impl::Intersection(m.recent[n % m.recent.size()], area).Empty()) return false;
+  return true;
+}
 
 Rect Canvas::TakeChangedRect() {
   Rect r;

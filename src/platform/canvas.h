@@ -179,8 +179,12 @@ class Canvas {
   TextModel& Texts();
   const TextModel& Texts() const;
 
-  // A counter that grows with every drawing operation.
+  // A counter that grows with every drawing operation (a fill that changes nothing
+  // does not count).
   uint64_t Changes() const;
+  // True when nothing drawn since Changes() was `changes` reached r (on the canvas);
+  // false when that is too long ago to tell.
+  bool UntouchedSince(const Rect& r, uint64_t changes) const;
   // The bounding box of everything drawn since the last look, then forgets it.
   Rect TakeChangedRect();
   // The same as a few rectangles that do not overlap (at most 8): drawing in distant

@@ -3,7 +3,8 @@
 //   Form                  a window: canvas of its client area, size, caption, events
 //   Form::AddButton       a push button drawn and handled by the platform
 //   ProcessMessages       handles the pending window events
-//   WaitForMessages(ms)   sleeps in the event queue for at most ms, then handles events
+//   WaitForMessages(ms)   sleeps in the event queue for at most ms (ms < 0: until
+//                         something happens), then handles events
 //   RunApplication        shows the main form and runs until it is closed
 //   Terminate             ends RunApplication
 #pragma once

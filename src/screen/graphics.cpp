@@ -2,6 +2,7 @@
 // fill patterns, fonts, text, shapes, and the numeric helpers of the drawings.
 #include "screen/graphics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/dialogs.h"
@@ -222,16 +223,42 @@ void Beep() { plat::Beep(); }
 
 // The status-line hint in colour 4 (callers pass a negative y: opaque, and the 40
 // blanks erase the previous hint), followed by the arrows whose flags are 1.
+namespace {
+// The key hint last drawn, and the canvas's change count right after it.
+struct TShownKeyHint {
+  const plat::Canvas* canvas = nullptr;
+  int x = 0, y = 0;
+  std::string text;
+  plat::Font font;
+  plat::Color background = 0;
+  uint64_t drawnAt = 0;
+};
+bool SameFont(const plat::Font& a, const plat::Font& b) {
+  return a.name == b.name && a.sizePt == b.sizePt && a.heightPx == b.heightPx && a.bold == b.bold &&
+         a.escapement == b.escapement;
+}
+TShownKeyHint ShownKeyHint;
+}  // namespace
+
+// The same hint where nothing has been drawn since it was is not drawn again.
 void ShowKeyHint(int x, int y, const std::string& s, int left, int up, int down, int right) {
   plat::Canvas& c = Cv();
-  plat::Color savedPen = c.pen.color, savedFont = c.font.color;
-  word savedIndex = CurrentColorIndex;
-  SetColor(4);
-  OutTextXY(x, y, std::string(40, ' '));
-  OutTextXY(x, y, s);
-  c.pen.color = savedPen;
-  c.font.color = savedFont;
-  CurrentColorIndex = savedIndex;
+  const std::string blanks(40, ' ');
+  const int top = (y < 0 ? -y : y) - 4;
+  const plat::Rect line{x, top, x + std::max(c.TextWidth(blanks), c.TextWidth(s)), top + c.TextHeight(blanks)};
+  const TShownKeyHint& shown = ShownKeyHint;
+  if (!(shown.canvas == &c && shown.x == x && shown.y == y && shown.text == s && SameFont(shown.font, c.font) &&
+        shown.background == BackgroundColor && c.UntouchedSince(line, shown.drawnAt))) {
+    plat::Color savedPen = c.pen.color, savedFont = c.font.color;
+    word savedIndex = CurrentColorIndex;
+    SetColor(4);
+    OutTextXY(x, y, blanks);
+    OutTextXY(x, y, s);
+    c.pen.color = savedPen;
+    c.font.color = savedFont;
+    CurrentColorIndex = savedIndex;
+    ShownKeyHint = {&c, x, y, s, c.font, BackgroundColor, c.Changes()};
+  }
   HideArrowIcons();
   const int flags[5] = {0, left, up, down, right};
   int pos = x + c.TextWidth(s) + 5;

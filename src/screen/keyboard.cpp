@@ -19,13 +19,13 @@ void QueueExtendedKey(byte code) {
   KeyBuf[1] = 0;
 }
 
-// Both waits handle the window's events between sleeps of at most 10 ms.
+// Both waits sleep until the window has events, and handle them.
 byte ReadKey() {
   SaveScreenToBuffer();
   for (;;) {
     if (ProgramClosing == 1) return 27;
     if (KeyCount > 0) return KeyBuf[--KeyCount];
-    plat::WaitForMessages(10);
+    plat::WaitForMessages(-1);
   }
 }
 
@@ -37,7 +37,7 @@ bool WaitForKey() {
       KeyCount = 0;
       return true;
     }
-    plat::WaitForMessages(10);
+    plat::WaitForMessages(-1);
   }
 }
 

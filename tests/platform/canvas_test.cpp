@@ -376,3 +376,91 @@ TEST_F(CanvasTest, CopyRectAndStretchDraw) {
   EXPECT_EQ(c.Pixel(21, 5), kBlue);
   EXPECT_EQ(c.Pixel(22, 5), kWhite);
 }
+
+namespace {
+
+bool SamePixels(const Canvas& a, const Canvas& b) {
+  for (int y = 0; y < a.Height(); ++y)
+    if (std::memcmp(a.Data() + y * a.Stride() / 4, b.Data() + y * b.Stride() / 4, size_t(a.Width()) * 4) != 0)
+      return false;
+  return true;
+}
+
+std::string TextsOf(const Canvas& c) {
+  std::string s;
+  for (const TextRun& r : c.Texts().Runs())
+    s += std::to_string(r.x) + "," + std::to_string(r.y) + "," + std::to_string(r.color) + "," + r.text + "\n";
+  return s;
+}
+
+}  // namespace
+
+// A solid fill redoes only what was drawn on its area since an earlier fill of that
+// colour there. Random drawings made with and without that shortcut must give the same
+// pixels and text, and a back buffer fed only with the changed rectangles must stay
+// equal to the canvas, as the screen's back buffer is kept.
+TEST(CanvasFills, RepeatedFillsChangeOnlyWhatWasDrawnSinceAndKeepTheBackBufferExact) {
+  constexpr int kW = 200, kH = 150;
+  Canvas fast(kW, kH), full(kW, kH), backBuffer(kW, kH);
+  const Color colours[] = {kWhite, kRed, kBlue};
+  const Rect areas[] = {{0, 0, kW, kH}, {6, 10, 190, 140}, {20, 30, 80, 60}, {-5, 100, 250, 170}, {50, 50, 51, 51}};
+  const char* texts[] = {"KONFIG.", "DANE", "A", "  "};
+  unsigned seed = 12345;
+  auto next = [&](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int step = 0; step < 3000; ++step) {
+    unsigned op = next(10);
+    Rect a = areas[next(5)];
+    Color colour = colours[next(3)];
+    int x = int(next(kW - 60)), y = int(next(kH - 15));  // texts stay on the canvas
+    std::string text = texts[next(4)];
+    bool opaque = next(2) == 0;
+    // The reference canvas forgets every earlier fill: each fill there redoes it all.
+    full.MarkChanged({0, 0, kW, kH});
+    for (Canvas* c : {&fast, &full}) {
+      c->brush = {colour, BrushStyle::Solid};
+      c->pen = {colour == kBlue ? kRed : kBlue, PenStyle::Solid, 1};
+      c->font.color = kBlack;
+      if (op < 5) {
+        c->FillRect(a.x1, a.y1, a.x2, a.y2);
+      } else if (op < 8) {
+        if (!opaque) c->brush.style = BrushStyle::Clear;
+        c->TextOut(x, y, text);
+      } else if (op == 8) {
+        c->MoveTo(x, y);
+        c->LineTo(x + 30, y + 7);
+      } else {
+        c->SetPixel(x, y, colour);
+      }
+    }
+    for (const Rect& changed : fast.TakeChangedRects()) backBuffer.CopyRect(changed.x1, changed.y1, fast, changed);
+    ASSERT_TRUE(SamePixels(fast, full)) << "step " << step;
+    ASSERT_EQ(TextsOf(fast), TextsOf(full)) << "step " << step;
+    ASSERT_TRUE(SamePixels(fast, backBuffer)) << "step " << step;
+    ASSERT_EQ(TextsOf(fast), TextsOf(backBuffer)) << "step " << step;
+  }
+}
+
+TEST_F(CanvasTest, AFillOverWhatItLeftMarksNothingChanged) {
+  c.FillRect(10, 10, 100, 100);
+  c.TakeChangedRects();
+  uint64_t before = c.Changes();
+  c.FillRect(20, 20, 90, 90);
+  EXPECT_EQ(c.Changes(), before);
+  EXPECT_TRUE(c.TakeChangedRects().empty());
+  c.brush.style = BrushStyle::Clear;
+  c.TextOut(30, 30, "AB");
+  c.TakeChangedRects();
+  c.brush = {kRed, BrushStyle::Solid};
+  c.FillRect(10, 10, 100, 100);  // only the text's box is filled again
+  std::vector<Rect> changed = c.TakeChangedRects();
+  ASSERT_EQ(changed.size(), 1u);
+  EXPECT_EQ(changed[0].x1, 30);
+  EXPECT_EQ(changed[0].y1, 30);
+  EXPECT_EQ(changed[0].x2, 46);
+  EXPECT_EQ(changed[0].y2, 43);
+  EXPECT_EQ(CountNot(kRed, {10, 10, 100, 100}), 0);
+  EXPECT_TRUE(c.Texts().Runs().empty());
+}

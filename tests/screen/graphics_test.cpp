@@ -214,6 +214,28 @@ TEST_F(ScreenTest, KeyHintErasesTheOldHintAndKeepsTheColour) {
   }
 }
 
+// The same hint again draws nothing; once anything is drawn over its line (or the
+// text or arrows differ) it is drawn whole again.
+TEST_F(ScreenTest, KeyHintIsDrawnAgainOnlyWhenItOrItsLineChanged) {
+  ShowKeyHint(310, -467, "Aktywne: Home End", 1, 0, 0, 1);
+  uint64_t drawn = Screen().Changes();
+  ShowKeyHint(310, -467, "Aktywne: Home End", 1, 0, 0, 1);
+  EXPECT_EQ(Screen().Changes(), drawn);
+  auto icon = [&](int i) { return form_->impl()->overlays.at(i); };
+  ShowKeyHint(310, -467, "Aktywne: Home End", 0, 1, 1, 0);  // other arrows, same text
+  EXPECT_FALSE(icon(1).visible);
+  EXPECT_TRUE(icon(2).visible);
+  EXPECT_EQ(Screen().Changes(), drawn);
+  ClearArea(300, 460, 400, 470);
+  ShowKeyHint(310, -467, "Aktywne: Home End", 1, 0, 0, 1);
+  EXPECT_EQ(RowText(463), "Aktywne: Home End");
+  EXPECT_TRUE(icon(1).visible);
+  SetColor(2);
+  OutTextXY(500, -467, "X");  // on the hint's line, right of its text
+  ShowKeyHint(310, -467, "Aktywne: Home End", 1, 0, 0, 1);
+  EXPECT_EQ(RowText(463), "Aktywne: Home End");
+}
+
 TEST_F(ScreenTest, ClearDeviceFillsTheWholeClientArea) {
   SetFillStyle(1, 12);
   Bar(0, 0, 640, 481);

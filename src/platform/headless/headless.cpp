@@ -22,6 +22,7 @@ namespace {
 
 // Waits the program may still make after the script ran out and the close was confirmed.
 constexpr long kWaitsAfterEnd = 100000;
+constexpr int kUnlimitedWaitMs = 10;
 
 std::string Hex(Color c) {
   char b[8];
@@ -84,8 +85,10 @@ class HeadlessBackend : public Backend {
 
   void ProcessMessages() override { CountWaitAfterEnd(); }
 
+  // A wait without a limit advances the virtual clock by the 10 ms a key wait has
+  // always taken here, so scripted runs keep their times.
   void WaitForMessages(int ms) override {
-    clockMs += std::max(0, ms);
+    clockMs += ms < 0 ? kUnlimitedWaitMs : ms;
     CountWaitAfterEnd();
     HandOver();
   }

@@ -32,8 +32,10 @@ constexpr const char* kFormKey = "velmira.form";
 // Without X11, while the clipboard is ours its connection is looked at this often
 // during a wait.
 constexpr int kClipboardPollMs = 10;
-// While nothing comes, SDL reads its connection at least this often.
-constexpr uint64_t kIdlePumpMs = 200;
+// SDL holds some events back for a while (a focus change, 200 ms): after events came,
+// it reads its connection once more this long after the last ones, even if nothing new
+// arrives.
+constexpr uint64_t kFollowUpPumpMs = 250;
 // The print dialog offers at most this many destinations.
 constexpr int kMaxPrintButtons = 8;
 
@@ -160,20 +162,21 @@ class DesktopBackend : public Backend {
     HandlePending();
   }
 
-  // Sleeps on the X connections (SDL's and the clipboard's) until an event comes or ms
-  // have passed: a time-out costs one poll(). Without X11 it sleeps in SDL's queue,
-  // looking at the clipboard between short sleeps while it is ours.
+  // Sleeps on the X connections (SDL's and the clipboard's) until an event comes, ms
+  // have passed (ms < 0: no limit) or a timer of the backend is due (closing the audio
+  // device, SDL's held-back events): a wait costs one poll(), and a program waiting for
+  // a key with nothing due sleeps until the next event. Without X11 it sleeps in SDL's
+  // queue, looking at the clipboard between short sleeps while it is ours.
   void WaitForMessages(int ms) override {
     PresentAll();
+    int limit = EarliestOf(ms, MsUntilTimers());
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
       // Handled below at once.
     } else if (wait_.Attached()) {
-      // SDL is also let look at its connection now and then when nothing came, for
-      // what it keeps pending by time (a focus change).
-      bool readable = wait_.Wait(ms, clipboard_.ConnectionFd());
-      if (readable || SDL_GetTicks64() - lastPumpMs_ >= kIdlePumpMs) Pump();
+      bool readable = wait_.Wait(limit, clipboard_.ConnectionFd());
+      if (readable || FollowUpPumpDue()) Pump();
     } else {
-      WaitInSdlQueue(ms);
+      WaitInSdlQueue(limit);
     }
     HandlePending();
   }
@@ -249,17 +252,39 @@ class DesktopBackend : public Backend {
 
   void Pump() {
     SDL_PumpEvents();
-    lastPumpMs_ = SDL_GetTicks64();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) followUpPumpAtMs_ = SDL_GetTicks64() + kFollowUpPumpMs;
+  }
+
+  bool FollowUpPumpDue() {
+    if (followUpPumpAtMs_ == 0 || SDL_GetTicks64() < followUpPumpAtMs_) return false;
+    followUpPumpAtMs_ = 0;
+    return true;
+  }
+
+  // Milliseconds until the backend's next timer (0: due now), -1 when none is set.
+  int MsUntilTimers() const {
+    int ms = tone_.MsUntilClose();
+    if (followUpPumpAtMs_ != 0) {
+      uint64_t now = SDL_GetTicks64();
+      ms = EarliestOf(ms, now >= followUpPumpAtMs_ ? 0 : int(followUpPumpAtMs_ - now));
+    }
+    return ms;
+  }
+
+  // The shorter of two time-outs, where -1 is no limit.
+  static int EarliestOf(int a, int b) {
+    if (a < 0) return b;
+    if (b < 0) return a;
+    return std::min(a, b);
   }
 
   void WaitInSdlQueue(int ms) {
-    auto deadline = SDL_GetTicks64() + uint64_t(std::max(ms, 0));
+    uint64_t start = SDL_GetTicks64();
     for (;;) {
-      uint64_t now = SDL_GetTicks64();
-      if (now >= deadline) return;
-      int slice = int(deadline - now);
-      if (clipboard_.Owning()) slice = std::min(slice, kClipboardPollMs);
-      if (SDL_WaitEventTimeout(nullptr, slice)) return;
+      int slice = ms < 0 ? -1 : ms - int(SDL_GetTicks64() - start);
+      if (ms >= 0 && slice <= 0) return;
+      if (clipboard_.Owning()) slice = EarliestOf(slice, kClipboardPollMs);
+      if (slice < 0 ? SDL_WaitEvent(nullptr) : SDL_WaitEventTimeout(nullptr, slice)) return;
       clipboard_.HandleEvents();
     }
   }
@@ -373,7 +398,7 @@ class DesktopBackend : public Backend {
   }
 
   Form* focused_ = nullptr;
-  uint64_t lastPumpMs_ = 0;
+  uint64_t followUpPumpAtMs_ = 0;  // 0: no follow-up read is due
   std::optional<PrintDestination> chosen_;
   X11Clipboard clipboard_;
   X11Wait wait_;

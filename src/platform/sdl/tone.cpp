@@ -66,5 +66,12 @@ void Tone::CloseWhenDone() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+int Tone::MsUntilClose() const {
+  if (!device_) return -1;
+  uint64_t now = SDL_GetTicks64();
+  // While samples are still queued past the delay, look again shortly.
+  return now >= closeAfterMs_ ? kToneMs : int(closeAfterMs_ - now);
+}
+
 }  // namespace plat::sdl
 

@@ -14,6 +14,9 @@ class Tone {
   // Closes the device and the audio subsystem once the tone has played, so an idle
   // program keeps no audio thread running.
   void CloseWhenDone();
+  // Milliseconds until CloseWhenDone has work (0 when it has now), -1 while no device
+  // is open.
+  int MsUntilClose() const;
 
  private:
   bool Open();

@@ -19,7 +19,7 @@ bool X11Wait::Wait(int ms, int otherFd) {
   if (XEventsQueued(display, QueuedAlready) > 0) return true;
   XFlush(display);
   pollfd fds[2] = {{ConnectionNumber(display), POLLIN, 0}, {otherFd, POLLIN, 0}};
-  int n = poll(fds, otherFd >= 0 ? 2 : 1, ms < 0 ? 0 : ms);
+  int n = poll(fds, otherFd >= 0 ? 2 : 1, ms < 0 ? -1 : ms);
   return n > 0 && fds[0].revents != 0;
 }
 

@@ -11,7 +11,8 @@ class X11Wait {
   void Attach(SDL_Window* window);
   bool Attached() const { return display_ != nullptr; }
   // Sleeps until SDL's connection or otherFd (when not -1) has something to read, or
-  // ms have passed. True when SDL's connection may hold events for SDL to read.
+  // ms have passed (ms < 0: no limit). True when SDL's connection may hold events for
+  // SDL to read.
   bool Wait(int ms, int otherFd);
 
  private:
