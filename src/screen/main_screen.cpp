@@ -83,7 +83,12 @@ void ShowConnectionName() {
 // Above 1.005 times the limit the factor is dark red; right after a calculation
 // (NewResultFlag) "!!!" blinks three times with a beep each, and the flag is cleared.
 void ShowUtilisation() {
-  std::string text = UtilisationDesign > 10.0 ? ">10" : FormatReal(UtilisationDesign, 0, 2);
+  if (UtilisationPending) {
+    OutTextField(0, 0, 3, 550, 412, "   ");
+    OutTextField(0, AccentColor, 6, 500, 412, "");
+    return;
+  }
+  std::string text = !(UtilisationDesign <= 10.0) ? ">10" : FormatReal(UtilisationDesign, 0, 2);
   if (UtilisationDesign <= 1.005 * CfgUtilisationLimit) {
     OutTextField(0, 0, 3, 550, 412, "   ");
     OutTextField(0, AccentColor, 6, 500, 412, text);

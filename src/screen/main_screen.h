@@ -20,7 +20,8 @@ void ShowMessageAndWait(word x, word y, const std::string& line1, const std::str
                         const std::string& line3);
 // Fills the connection-type menu rows for the present element I (MenuItems, MenuHotMarks).
 void ShowConnectionName();
-// Clears NewResultFlag after blinking "!!!" for a new result above the limit.
+// Clears NewResultFlag after blinking "!!!" for a new result above the limit. A factor
+// that is not a number shows as ">10"; while UtilisationPending the field is blank.
 void ShowUtilisation();
 void ShowSavedCalcList();
 // Each writes its line into the open ReportFile, or nothing when its text is empty.

@@ -26,3 +26,4 @@ word CalcNumber = 0, DrawingNumber = 0;
 std::string ResultsName = "beznazwy", ElementName, JobNumber, CalcNumberText, DrawingNumberText;
 std::string SavedCalcList;
 byte NewResultFlag = 0;
+byte UtilisationPending = 0;

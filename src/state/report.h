@@ -24,3 +24,6 @@ extern word CalcNumber, DrawingNumber;
 extern std::string ResultsName, ElementName, JobNumber, CalcNumberText, DrawingNumberText;
 extern std::string SavedCalcList;
 extern byte NewResultFlag;
+// 1 from the raise of CalcNumber until the calculation shows its factor: the panel then
+// shows none.
+extern byte UtilisationPending;

@@ -114,6 +114,7 @@ void SetStartValues() {
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;
   ForceN = ForceMx = ForceMy = ForceVx = ForceVy = ForceMs = 0;
   UtilisationDesign = 0;
+  UtilisationPending = 0;
 
   // Kind 5: no notch and no layout yet; the calculation refuses until both are described.
   GirderNotchB = GirderNotchD = GirderNotchF = 0;

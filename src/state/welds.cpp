@@ -2,6 +2,8 @@
 #include "state/welds.h"
 
 byte WeldGroupCount = 0, WeldLineCount = 0;
+TWeldLine* WeldTable = nullptr;
+double (*WeldStressBuffer)[3] = nullptr;
 TWeldLine WeldLines[23] = {};
 double WeldThroatNominal[4] = {}, WeldThroatMax[4] = {}, WeldThroatMin[4] = {};
 double WebWeldLength = 0;

@@ -16,3 +16,8 @@ extern double WebWeldLength;
 extern byte WeldExecutionMode;  // 1..7
 extern std::string WeldThroatText[4], WeldThroatMaxText[4], WeldThroatMinText[4];
 extern std::string WeldRuleWarning, WeldExecutionText, WeldExecutionText2;
+// Working blocks of the welded calculations, allocated only while one runs (nil
+// otherwise): the weld table (records 1..22, kind 1) and the reduced stress at the
+// start [i][1] and end [i][2] of every weld (kinds 1 and 2).
+extern TWeldLine* WeldTable;
+extern double (*WeldStressBuffer)[3];

@@ -1,0 +1,65 @@
+// The two bolt menus of the bolted calculations: the kind of holes, the bolt class.
+#include "calculations/common/bolt_menus.h"
+
+#include <string>
+
+#include "calculations/common/calc_frame.h"
+#include "platform/text_encoding.h"
+#include "screen/format.h"
+#include "screen/graphics.h"
+#include "screen/menu_engine.h"
+#include "state/bolts.h"
+#include "state/codes.h"
+#include "state/menus.h"
+
+namespace {
+
+const char* const kBoltClasses[11] = {"", "3.6", "4.6", "4.8", "5.6", "5.8", "6.6", "6.8", "8.8", "10.9", "12.9"};
+
+// The class text right-aligned in width.
+std::string ClassText(byte index, int width) {
+  std::string s = index >= 1 && index <= 10 ? kBoltClasses[index] : "";
+  if (int(s.size()) < width) s.insert(0, width - s.size(), ' ');
+  return s;
+}
+
+}  // namespace
+
+void ChooseHoleType() {
+  MenuTitle = "OTWORY:";
+  MenuItems[1] = W(" KRĄGŁE PASOWANE LUB ŚREDNIODOKŁ.");
+  MenuHotMarks[1] = "O";
+  MenuHotKeys[1] = 'O';
+  MenuItems[2] = W("O RĄGŁE POWIEKSZONE");
+  MenuHotMarks[2] = " K";
+  MenuHotKeys[2] = 'K';
+  MenuItems[3] = W(" YJŚCIE");
+  MenuHotMarks[3] = "W";
+  MenuHotKeys[3] = 'W';
+  HoleType = 1;
+  byte choice = 1;
+  ChooseFromMenu(3, 1, true, false, 20, 55, choice);
+  if (choice == 1 || choice == 2) {
+    HoleType = choice;
+    WriteReportLine(choice == 1 ? PlText(W("Otwory okrągłe średniodokładne."))
+                                : PlText(W("Otwory okrągłe powiększone")));
+  } else {
+    InputStatus = kInputAbandoned;
+  }
+  Delay(300);
+  ClearWorkArea();
+}
+
+void ChooseBoltClass() {
+  MenuTitle = "KLASA SRUBY:";
+  for (byte i = 1; i <= 10; ++i) {
+    MenuItems[i] = ClassText(i, 11);
+    MenuHotMarks[i] = "";
+    MenuHotKeys[i] = ' ';
+  }
+  const byte oldIndex = BoltClassIndex;
+  ChooseFromMenu(10, BoltClassIndex, false, false, 20, 55, BoltClassIndex);
+  BoltMenuIndex = byte(BoltMenuIndex + (BoltClassIndex - oldIndex));
+  ClearWorkArea();
+  BoltName = "M" + FormatReal(10 * BoltDiameter, 1, 0) + " " + ClassText(BoltClassIndex, 4);
+}

@@ -1,0 +1,117 @@
+// Checks before a calculation: each refusal with its message and box, and what passes.
+#include "calculations/calc_fixture.h"
+#include "calculations/common/checks.h"
+#include "state/lap_welded.h"
+
+namespace {
+
+class ChecksTest : public CalcTest {
+ protected:
+  void SetUp() override {
+    CalcTest::SetUp();
+    SetIpe300EndPlateJoint();
+  }
+  // Runs check with one key for its message; the box position is read from a snap.
+  template <class F>
+  void RunWithSnap(F check) {
+    Start("snap m\nkey Space\nsnap m2\nkey Space\n");
+    check();
+  }
+};
+
+TEST_F(ChecksTest, Element2ReadyRefusesMissingSectionSteelOrForces) {
+  struct Case {
+    const char* what;
+    void (*spoil)();
+    const char* message;
+    int x, top;
+  } cases[] = {
+      {"no section", [] { SecDefined[2] = 0; }, "BRAK OKREŚLONEGO PRZEKROJU ELEMENTU II!", 12, 403},
+      {"no steel", [] { SteelGradeName[2].clear(); }, "BRAK WŁASNOŚCI STALI ELEMENTU II!", 20, 183},
+      {"no forces", [] { ForceN = ForceMx = ForceVy = 0; }, "BRAK SIŁ WEWNĘTRZNYCH!", 20, 183},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetIpe300EndPlateJoint();
+    c.spoil();
+    bool refused = false;
+    RunWithSnap([&] { refused = CheckElement2Ready(); });
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(SnapRunAt("m", c.x, c.top), c.message);
+  }
+  SetIpe300EndPlateJoint();
+  ForceN = ForceMx = ForceVy = 0;
+  ForceMs = 0.0001;  // the smallest force passes; only six exact zeros are refused
+  EXPECT_FALSE(CheckElement2Ready());
+}
+
+TEST_F(ChecksTest, SectionsUnchangedComparesTheDimensionsOfTheType) {
+  EXPECT_TRUE(CheckSectionsUnchanged(3));
+  EXPECT_TRUE(CheckElement2SectionUnchanged(7));
+  // A rolled IPE (type 2) is compared by type code and height only.
+  SecTw[1] += 0.1;
+  EXPECT_TRUE(CheckSectionsUnchanged(3));
+  SecH[1] += 0.1;
+  RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(3)); });
+  EXPECT_EQ(SnapRunAt("m", 20, 170), "NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I");
+  EXPECT_EQ(SnapRunAt("m", 20, 183), "PO ZDEFINIOWANIU POŁĄCZENIA!");
+  // A circular tube whose height changed but whose wall and diameter did not passes.
+  PutBuiltUp(1, 15, 20, 0, 0, 0, 0, 0.8, 0, 16);
+  CopySectionRecord(3);
+  SecH[1] = 99;
+  EXPECT_TRUE(CheckSectionsUnchanged(3));
+  SecD[1] = 17;
+  RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(3)); });
+  // The end plate is compared by its thickness.
+  SecT[2] = 2.5;
+  RunWithSnap([] { EXPECT_FALSE(CheckElement2SectionUnchanged(7)); });
+  EXPECT_EQ(SnapRunAt("m", 20, 170), "NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU II");
+}
+
+TEST_F(ChecksTest, AKindNeverDefinedIsRefusedWithTheMessageOfItsKind) {
+  ElementSectionTypes[4] = 0;
+  ConnectionType = 2;
+  RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(4)); });
+  EXPECT_EQ(Messages().back(),
+            "NIE ZDEFINIOWANE SPOINY PACHWINOWE LUB | NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I | "
+            "PO ZDEFINIOWANIU POŁĄCZENIA!");
+  ConnectionType = 4;
+  ElementSectionTypes[6] = 0;
+  RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(6)); });
+  EXPECT_EQ(Messages().back(),
+            "NIE ZDEFINIOWANE SRUBY LUB | NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I | PO ZDEFINIOWANIU POŁĄCZENIA!");
+}
+
+TEST_F(ChecksTest, AChangedFlangeOfElement2ShowsTwoMessagesInTurn) {
+  SetHeb200FlangeAsElement2();
+  EXPECT_TRUE(CheckSectionsUnchanged(3));
+  SecTf[2] += 0.1;
+  RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(3)); });
+  const auto messages = Messages();
+  ASSERT_GE(messages.size(), 2u);
+  EXPECT_EQ(messages[messages.size() - 2], "NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU II | PO ZDEFINIOWANIU POŁĄCZENIA!");
+  EXPECT_EQ(messages.back(), "ZDEFINIUJ PONOWNIE ELEMENT II!");
+}
+
+TEST_F(ChecksTest, CoverPlatesAreComparedWithTheirSavedCopies) {
+  WebPlateWidth = 20, WebPlateThickness = 1, FlangePlateWidth = 0, FlangePlateThickness = 0;
+  LapLengthAw = 30, LapLengthAf = 0, LapGapL1 = 1, CoverPlateType = 2;
+  // No plates in the saved copies.
+  RunWithSnap([] { EXPECT_TRUE(CheckCoverPlatesDefined(2, 0, 0, 1, 0, 30, 0, 1)); });
+  EXPECT_EQ(Messages().back(), "BRAK NAKŁADEK!!");
+  EXPECT_FALSE(CheckCoverPlatesDefined(2, 20, 0, 1, 0, 30, 0, 1));
+  // Plates removed after the definition read as a changed geometry.
+  WebPlateThickness = 0;
+  RunWithSnap([] { EXPECT_TRUE(CheckCoverPlatesDefined(2, 20, 0, 1, 0, 30, 0, 1)); });
+  EXPECT_EQ(Messages().back(),
+            "NIE ZDEFINIOWANE POŁĄCZENIE | LUB NIEDOZWOLONA ZMIANA GEOMETRII | PO ZDEFINIOWANIU POŁĄCZENIA!");
+}
+
+TEST_F(ChecksTest, WeldThroatsAreComparedWhereASavedThroatIsAboveZero) {
+  EXPECT_FALSE(CheckWeldThroatsUnchanged(0, 0, 0));
+  EXPECT_FALSE(CheckWeldThroatsUnchanged(0.6, 0, 0));
+  RunWithSnap([] { EXPECT_TRUE(CheckWeldThroatsUnchanged(0.6, 0.5, 0)); });
+  EXPECT_EQ(SnapRunAt("m", 20, 170), "NIEDOZWOLONA ZMIANA GRUB. SPOIN PACHWINOWYCH");
+}
+
+}  // namespace
