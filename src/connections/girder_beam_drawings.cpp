@@ -72,6 +72,7 @@ void DrawGirderNotch(const TGirderNotch& notch, int x, int y, byte mode, double 
   const bool named = mode == 0;
   DrawDimensionText(xNotch, yTop - 40, xEnd, yTop, 1, colour, named ? "b" : Mm(notch.B, 1));
   DrawDimensionText(xEnd, yTop - 40, x, yTop, 1, colour, named ? "d" : Mm(notch.D, 1));
+  LineSolid(x, 290, x, yTop - 40, colour);
   OutTextColor(colour, x + RoundToInt(s * SecTw[1] / 2) + 4, 300, Mm(SecTw[1], 1));
   DrawDimensionText(xNotch, yTop, (xNotch + xEnd) / 2, yNotch, 2, colour, named ? "f" : Mm(notch.F, 0));
 }

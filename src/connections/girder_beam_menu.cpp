@@ -5,7 +5,7 @@
 
 #include "connections/bolt_choice.h"
 #include "connections/data_menus.h"
-#include "connections/element2_items.h"
+#include "connections/shared_menu_items.h"
 #include "connections/girder_beam_drawings.h"
 #include "connections/girder_bolt_layout.h"
 #include "connections/girder_notch_input.h"
@@ -139,7 +139,8 @@ void LayOutGirderBolts(const TGirderMenuVisit& visit) {
   }
   if (!CheckGirderGeometryDefined()) return;
   const bool sheltered = AskShelteredStructureGirder();
-  const TGirderNotch notch = CurrentGirderNotch();
+  TGirderNotch notch = CurrentGirderNotch();
+  notch.StiffenerLength = SecBf[1] / 2;  // the whole room of the stiffener while the bolts are laid out
   TGirderBoltLayout layout = CurrentGirderBoltLayout();
   TGirderBoltLimits limits{};
   CalcGirderBoltLimits(sheltered, layout, limits);
