@@ -111,7 +111,8 @@ void InputGirderBoltCounts(TGirderBoltLayout& layout, TGirderBoltLimits& limits)
   OutTextColor(AccentColor, 100, 420, W("LICZBA ŚRUB (RZ)    <=    <="));
   OutTextColor(AccentColor, 244, 420, FormatInt(limits.NyMin));
   OutTextColor(AccentColor, 332, 420, FormatInt(limits.NyMax));
-  double ny = limits.NyMin > 2 ? limits.NyMin : (limits.NyMax > 2 ? 2 : 1);
+  // The count offered stays within the range, also when only one count is allowed.
+  double ny = std::clamp(limits.NyMin > 2 ? limits.NyMin : (limits.NyMax > 2 ? 2 : 1), limits.NyMin, limits.NyMax);
   AskWhole(ny, 284, 420, 2, false, limits.NyMin, limits.NyMax);
   if (InputStatus != 0) {
     InputStatus = 1;

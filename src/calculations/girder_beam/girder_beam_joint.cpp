@@ -107,7 +107,7 @@ bool WriteGirderReportHead() {
   WriteReportHead(true);
   WriteReportLine(PlText(W("OBLICZENIE POŁĄCZENIA BELKA PODCIĄG NA ŚRUBY,")) + (BoltsPrestressed == 2 ? " NIE" : "") +
                   PlText(W(" SPRĘŻONEGO:")));
-  WriteReportLine(std::string(W("KATEGORIA POŁĄCZ: ")) + "ABC"[BoltCategory - 1]);
+  WriteReportLine(PlText(W("KATEGORIA POŁĄCZ: ")) + "ABC"[BoltCategory - 1]);
   WriteElementDescription(1);
   WriteReportLine(PlText(W("Grubość żebra: t[mm]=")) + Num(10 * StiffenerThickness, 1));
   WriteReportLine(PlText(W("Gatunek stali żebra: ")) + SteelGradeName[1] + " fd[MPa]=" + Num(SteelFd[3], 1));
