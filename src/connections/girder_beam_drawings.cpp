@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "connections/bolt_spacing_limits.h"
+#include "connections/lap_bolt_layout_drawing.h"
 #include "connections/girder_notch_input.h"
 #include "members/member_view.h"
 #include "members/section_drawing.h"
@@ -23,13 +24,6 @@ namespace {
 int DimensionColour() { return GetFillColor() == 15 ? 12 : 15; }
 
 std::string Mm(double cm, int decimals) { return FormatReal(10 * cm, 1, decimals); }
-
-// The category of the joint as the bolt captions show it.
-std::string CategoryCaption() {
-  if (BoltCategory == 2) return " KAT. B";
-  if (BoltCategory == 3) return " KAT. C";
-  return BoltsPrestressed == 1 ? std::string(" KAT. A SPR") + PlCapE + PlCapZDot + "." : " KAT. A";
-}
 
 }  // namespace
 
@@ -113,7 +107,7 @@ void DrawGirderBolts(const TGirderNotch& notch, const TGirderBoltLayout& bolts, 
     DrawDimensionText(xLast, rowY(bolts.Ny), xDim, yLow, 2, colour, label);
   }
   DrawDimensionText(xLast, yLow, xDim, yBeamBottom, 2, colour, named ? "c1" : Mm(bolts.C1, 0));
-  if (mode == 2) OutTextColor(AccentColor, 210, 45, std::string(1, PlCapS) + "RUBY " + WebBoltName + CategoryCaption());
+  if (mode == 2) OutTextColor(AccentColor, 210, 45, std::string(1, PlCapS) + "RUBY " + WebBoltName + BoltCategoryCaption());
 }
 
 void DrawGirderBeamNotch(int x, int y, byte mode, double zoom) {
