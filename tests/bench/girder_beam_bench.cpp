@@ -1,6 +1,7 @@
 // Time of one girder-to-beam calculation with its report on the headless backend: IPE
-// 200 on an IPE 300 girder, one column of two M20 bolts, category B with the
-// characteristic pass (service-force form, hole menu and after-calculation menu keyed).
+// 200 on an IPE 300 girder, one column of two M20 bolts, in category A (hole menu and
+// after-calculation menu keyed) and in category B with the characteristic pass (the
+// service-force form as well).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -20,7 +21,10 @@
 namespace {
 
 constexpr int kCalculationsPerBatch = 200;
-const char kKeysOfOneCalculation[] = "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\n";
+// Category A: the hole menu, the after-calculation menu. Category B: the service-force
+// form (Vy, the divisor, the key after the values) first.
+const char* const kKeysOfOneCalculation[] = {"", "key Enter\nkey W\n",
+                                             "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\n"};
 
 std::unique_ptr<TForm2> StartWindow(const std::string& script, const std::string& dir) {
   plat::headless::Options options;
@@ -37,14 +41,14 @@ std::unique_ptr<TForm2> StartWindow(const std::string& script, const std::string
   return form;
 }
 
-void PutJoint() {
+void PutJoint(byte category) {
   PutIpe300(1);
   PutIpe200(2);
   PutSt3(0.6);
-  PutGirderBolts(8);
+  PutGirderBolts(category == 2 ? 8 : 5);
   PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
   PutShearOnly(40);
-  BoltCategory = 2, BoltsPrestressed = 1, FrictionCoefficient = 0.5;
+  BoltCategory = category, BoltsPrestressed = category == 2 ? 1 : 2, FrictionCoefficient = 0.5;
   CfgFullOutput = 1;
 }
 
@@ -57,7 +61,8 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
   SetStartValues();
   ReportFile.Name = "wyniki1.rob";
   std::string script;
-  for (int i = 0; i < kCalculationsPerBatch; ++i) script += kKeysOfOneCalculation;
+  const byte category = byte(state.range(0));
+  for (int i = 0; i < kCalculationsPerBatch; ++i) script += kKeysOfOneCalculation[category];
   int64_t done = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,7 +71,7 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
       state.SkipWithError("the key script does not parse");
       break;
     }
-    PutJoint();
+    PutJoint(category);
     state.ResumeTiming();
     for (int i = 0; i < kCalculationsPerBatch; ++i) CalcGirderBeamJoint();
     done += kCalculationsPerBatch;
@@ -79,6 +84,6 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
   std::filesystem::current_path(oldDir);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_GirderBeamCalculation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GirderBeamCalculation)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

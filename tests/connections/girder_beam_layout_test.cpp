@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calculations/girder_beam/girder_beam_support.h"
+#include "connections/data_menus.h"
 #include "connections/girder_bolt_layout.h"
 #include "connections/girder_notch_input.h"
 #include "calculations/common/calc_frame.h"
@@ -134,6 +135,22 @@ TEST_F(GirderLayoutTest, SpacingsNeverOfferAnEmptyRange) {
   EXPECT_DOUBLE_EQ(layout.C1, 12.1);
 }
 
+// When the limits allow one count only, the field offers it: Enter takes two bolts in
+// one column without a beep.
+TEST_F(GirderLayoutTest, CountFieldOffersAnAllowedCount) {
+  TGirderBoltLayout layout{};
+  TGirderBoltLimits limits{};
+  CalcGirderBoltLimits(false, layout, limits);
+  limits.NyMin = limits.NyMax = 2;
+  limits.NxMax = 1;
+  Start("key Enter\nkey Enter\n");
+  InputGirderBoltCounts(layout, limits);
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(layout.Ny, 2);
+  EXPECT_EQ(layout.Nx, 1);
+  EXPECT_EQ(NewBeeps(), 0);
+}
+
 // Esc in the spacings leaves the layout as it was.
 TEST_F(GirderLayoutTest, EscInTheSpacingsChangesNothing) {
   TGirderBoltLayout layout{};
@@ -145,6 +162,38 @@ TEST_F(GirderLayoutTest, EscInTheSpacingsChangesNothing) {
   InputGirderBoltSpacings(CurrentGirderNotch(), limits, layout);
   EXPECT_EQ(InputStatus, 1);
   EXPECT_DOUBLE_EQ(layout.A2, before.A2);
+}
+
+}  // namespace
+
+namespace {
+
+// The beam's height between 4 tf and h - tf - r/3 of the girder, both limits included.
+TEST_F(GirderLayoutTest, BeamHeightLimitsOfTheNotch) {
+  struct TCase {
+    const char* what;
+    double h2;
+    const char* refusal;  // "" when the notch input opens
+  };
+  const double low = 4 * SecTf[1], high = SecH[1] - SecTf[1] - SecR[1] / 3;
+  const TCase cases[] = {
+      {"4 tf", low, ""},
+      {"below 4 tf", low - 0.01, "ZA MAŁA WYSOKOŚĆ ELEMENTU II!"},
+      {"h - tf - r/3", high, ""},
+      {"above h - tf - r/3", high + 0.01, "ZA DUŻA WYSOKOŚĆ ELEMENTU II!"},
+  };
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.what);
+    SecH[2] = t.h2;
+    GirderMenuItem = 5;
+    Start("key Enter\nkey Esc\nkey W\n");
+    GirderBeamDataMenu();
+    if (*t.refusal) {
+      EXPECT_TRUE(LogHas(t.refusal));
+    } else {
+      EXPECT_FALSE(LogHas("WYSOKOŚĆ ELEMENTU II"));
+    }
+  }
 }
 
 }  // namespace
