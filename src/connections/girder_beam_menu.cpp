@@ -9,6 +9,7 @@
 #include "connections/girder_beam_drawings.h"
 #include "connections/girder_bolt_layout.h"
 #include "connections/girder_notch_input.h"
+#include "connections/lap_bolted_menu.h"
 #include "members/element_caption.h"
 #include "members/section_choice.h"
 #include "members/section_geometry.h"
@@ -33,24 +34,16 @@ bool IsDoublySymmetricI(byte type) { return (type >= 1 && type <= 4) || type == 
 bool IsIOrChannel(byte type) { return (type >= 1 && type <= 6) || type == 13; }
 
 void FillGirderBeamDataMenuItems() {
-  struct TRow {
-    const std::string& text;
-    const char* mark;
-    char key;
-  };
-  const TRow rows[] = {
-      {W(" SZTAŁTOWNIK"), "K", 'K'},           {W(" ATUNEK STALI"), "G", 'G'},
-      {W("K ASA I ŚREDNICA ŚRUBY "), " L", 'L'}, {W("K TEGORIA POŁĄCZENIA"), " A", 'A'},
-      {W(" PIS POŁĄCZENIA"), "O", 'O'},        {W(" OZMIESZCZENIE ŚRUB"), "R", 'R'},
-      {W(" ENU DANE - WYJŚCIE"), "M", 'M'},    {W("O LICZENIE"), " B", 'B'},
-      {W(" YJŚCIE"), "W", 'W'},
-  };
   MenuTitle = W("ELEMENT II + POŁĄCZENIE");
-  for (byte i = 0; i < 9; ++i) {
-    MenuItems[i + 1] = rows[i].text;
-    MenuHotMarks[i + 1] = rows[i].mark;
-    MenuHotKeys[i + 1] = rows[i].key;
-  }
+  SetHotLetterRow(1, W("KSZTAŁTOWNIK"), 'K');
+  SetHotLetterRow(2, W("GATUNEK STALI"), 'G');
+  SetHotLetterRow(3, W("KLASA I ŚREDNICA ŚRUBY "), 'L');
+  SetHotLetterRow(4, W("KATEGORIA POŁĄCZENIA"), 'A');
+  SetHotLetterRow(5, W("OPIS POŁĄCZENIA"), 'O');
+  SetHotLetterRow(6, W("ROZMIESZCZENIE ŚRUB"), 'R');
+  SetHotLetterRow(7, W("MENU DANE - WYJŚCIE"), 'M');
+  SetHotLetterRow(8, W("OBLICZENIE"), 'B');
+  SetHotLetterRow(9, W("WYJŚCIE"), 'W');
 }
 
 // The shared flags of one visit: the notch described in it, and the layout's limits.
@@ -111,18 +104,14 @@ bool CheckGirderGeometryDefined() {
   return false;
 }
 
+// The answer holds for this layout only: the lap joints' own answer is left as it was.
 bool AskShelteredStructureGirder() {
   ClearWorkArea();
-  MenuTitle = W("KONSTRUKCJA OSŁONIĘTA ?");
-  MenuItems[1] = " AK";
-  MenuHotMarks[1] = "T";
-  MenuHotKeys[1] = 'T';
-  MenuItems[2] = " IE";
-  MenuHotMarks[2] = "N";
-  MenuHotKeys[2] = 'N';
-  byte answer = 2;
-  ChooseFromMenu(2, answer, true, false, 20, 55, answer);
-  return answer == 1;
+  const byte kept = ShelteredStructure;
+  AskShelteredStructure();
+  const bool sheltered = ShelteredStructure == 1;
+  ShelteredStructure = kept;
+  return sheltered;
 }
 
 // The layout is worked out on a copy and stored, with the copies the calculation

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "../calculations/girder_beam/girder_beam_support.h"
+#include "bench_window.h"
 #include "calculations/calculations.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
@@ -26,28 +27,8 @@ constexpr int kCalculationsPerBatch = 200;
 const char* const kKeysOfOneCalculation[] = {"", "key Enter\nkey W\n",
                                              "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\n"};
 
-std::unique_ptr<TForm2> StartWindow(const std::string& script, const std::string& dir) {
-  plat::headless::Options options;
-  std::string error;
-  if (!plat::headless::ParseScript(script, &options.items, &error)) return nullptr;
-  options.outDir = dir;
-  plat::headless::UseHeadlessBackend(options);
-  Form2 = nullptr;
-  auto form = std::make_unique<TForm2>();
-  Form2 = form.get();
-  form->Create();
-  plat::headless::SetScreenForm(form.get());
-  form->Show();
-  return form;
-}
-
 void PutJoint(byte category) {
-  PutIpe300(1);
-  PutIpe200(2);
-  PutSt3(0.6);
-  PutGirderBolts(category == 2 ? 8 : 5);
-  PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
-  PutShearOnly(40);
+  PutIpe200OnIpe300(category == 2 ? 8 : 5);
   BoltCategory = category, BoltsPrestressed = category == 2 ? 1 : 2, FrictionCoefficient = 0.5;
   CfgFullOutput = 1;
 }
@@ -66,7 +47,7 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
   int64_t done = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    std::unique_ptr<TForm2> form = StartWindow(script, dir.string());
+    std::unique_ptr<TForm2> form = StartBenchWindow(script, dir.string());
     if (!form) {
       state.SkipWithError("the key script does not parse");
       break;

@@ -23,17 +23,6 @@ class GirderBeamReportTest : public ShellTest {
     ShellTest::SetUp();
   }
 
-  // IPE 200 on an IPE 300 girder, one column of two M20 bolts, as the data menu leaves
-  // it with every spacing accepted as offered.
-  void PutIpeJoint(byte classIndex) {
-    PutIpe300(1);
-    PutIpe200(2);
-    PutSt3(0.6);
-    PutGirderBolts(classIndex);
-    PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
-    PutShearOnly(40);
-  }
-
   std::string Calculate(const std::string& keys) {
     Start(keys);
     CalcGirderBeamJoint();
@@ -44,7 +33,7 @@ class GirderBeamReportTest : public ShellTest {
 // Hole menu: Enter on the first kind; after-calculation menu: W leaves.
 TEST_F(GirderBeamReportTest, OneColumnOfTwoBoltsCategoryA) {
   CfgFullOutput = 1;
-  PutIpeJoint(5);
+  PutIpe200OnIpe300(5);
   BoltCategory = 1, BoltsPrestressed = 2;
   EXPECT_EQ(Calculate("key Enter\nkey W\n"), Fixture("one_column.rob"));
   EXPECT_NEAR(UtilisationDesign, 0.7578, 0.0005);
@@ -70,7 +59,7 @@ TEST_F(GirderBeamReportTest, TwoColumnsOnAWideGirderWarnTheWeakenedEnd) {
 // Category B: the service shear (Vy / 1.3 as the form offers it) checked on slip.
 TEST_F(GirderBeamReportTest, CategoryBAddsTheCharacteristicSlipCheck) {
   CfgFullOutput = 1;
-  PutIpeJoint(8);
+  PutIpe200OnIpe300(8);
   BoltCategory = 2, BoltsPrestressed = 1, FrictionCoefficient = 0.5;
   EXPECT_EQ(Calculate("key Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\n"), Fixture("category_b.rob"));
   EXPECT_NEAR(UtilisationCharacteristic, 0.329, 0.001);
@@ -79,7 +68,7 @@ TEST_F(GirderBeamReportTest, CategoryBAddsTheCharacteristicSlipCheck) {
 
 // Esc in the hole menu ends the report after the hole sentence, without the end line.
 TEST_F(GirderBeamReportTest, EscInTheHoleMenuClosesTheReport) {
-  PutIpeJoint(5);
+  PutIpe200OnIpe300(5);
   BoltCategory = 1, BoltsPrestressed = 2;
   EXPECT_EQ(Calculate("key Esc\n"), Fixture("hole_menu_esc.rob"));
   EXPECT_EQ(CalcNumber, 1);

@@ -80,3 +80,15 @@ inline void PutShearOnly(double vy) {
   ForceN = ForceVx = ForceMx = ForceMy = ForceMs = 0;
   ForceVy = vy;
 }
+
+// IPE 200 on an IPE 300 girder of St3 under Vy = 40 kN, one column of two M20 bolts of
+// class index classIndex, as the data menu leaves it with every value as offered: the
+// notch d 8, b 72, f 16, t 6 mm; a1 30, a2 31, c1 61, c 78 mm.
+inline void PutIpe200OnIpe300(byte classIndex) {
+  PutIpe300(1);
+  PutIpe200(2);
+  PutSt3(0.6);
+  PutGirderBolts(classIndex);
+  PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
+  PutShearOnly(40);
+}

@@ -66,12 +66,7 @@ class GirderBeamCalcTest : public ShellTest {
   void SetUp() override {
     SetStartValues();
     ShellTest::SetUp();
-    PutIpe300(1);
-    PutIpe200(2);
-    PutSt3(0.6);
-    PutGirderBolts(5);
-    PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
-    PutShearOnly(40);
+    PutIpe200OnIpe300(5);
     BoltCategory = 1, BoltsPrestressed = 2;
     HoleType = 1;
   }
