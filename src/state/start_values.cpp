@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
 #include "state/girder_beam.h"
@@ -68,7 +69,7 @@ void SetStartValues() {
   DrawingNumberText.clear();
   SavedCalcList.clear();
   MenuTitle.clear();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 
   MainMenuItem = 2;
   DataMenuItem = ConnectionType = TransverseJointKind = AfterCalcChoice = WeldKind = Type1MenuItem = 1;
