@@ -18,7 +18,7 @@ const std::string MenuHintTexts[4] = {"", W("PRZEGLĄDANIE OSTATNICH OBLICZEŃ")
 
 namespace {
 
-constexpr int kMaxItems = 52, kMaxHotItems = 20, kMaxMouseRects = 50;
+constexpr int kMaxItems = kMenuMaxItems, kMaxHotItems = 20;
 
 // One run of a menu: its layout and what is drawn.
 struct MenuRun {
@@ -75,7 +75,7 @@ void MenuRun::DrawItems() {
     drawn[k] = true;
   }
   if (firstDrawing) {
-    MouseButtonCount = std::min(N, kMaxMouseRects);
+    MouseButtonCount = N;
     for (int k = 1; k <= MouseButtonCount; ++k) {
       MouseButtonRects[0][k] = ItemX(k);
       MouseButtonRects[1][k] = ItemY(k) - 4;

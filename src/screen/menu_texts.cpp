@@ -26,6 +26,14 @@ const std::string& ExitText() { return W(" YJŚCIE"); }
 
 }  // namespace
 
+void SetHotLetterRow(byte row, const std::string& text, char key) {
+  const size_t pos = text.find(key);
+  MenuItems[row] = text;
+  MenuItems[row][pos] = ' ';
+  MenuHotMarks[row] = std::string(pos, ' ') + key;
+  MenuHotKeys[row] = key;
+}
+
 void SetMainMenuTexts() {
   const TMenuRow rows[] = {
       {W(" ONFIG."), "K", 'K'}, {W(" ANE"), "D", 'D'},    {W(" BLICZ."), "O", 'O'}, {W(" RZEGL."), "P", 'P'},

@@ -1,7 +1,13 @@
 // Texts of the main bar, the data menu, the connection-type, variant and axis menus.
 // Each routine fills MenuItems, MenuHotMarks and MenuHotKeys of its own rows only.
 #pragma once
+#include <string>
+
 #include "state/types.h"
+
+// Row `row` of a menu whose hot letter is the first `key` in text: the text with that
+// letter blanked, its mark and its key.
+void SetHotLetterRow(byte row, const std::string& text, char key);
 
 void SetMainMenuTexts();
 void SetDataMenuTexts();

@@ -5,6 +5,6 @@ byte MainMenuItem = 2, DataMenuItem = 1, ConnectionType = 1, DrawingOutputChoice
 byte VariantMenuShown = 0, StaticsAxisChoice = 0;
 
 std::string MenuTitle;
-std::string MenuItems[53];
+std::string MenuItems[kMenuMaxItems + 1];
 std::string MenuHotMarks[21];
 char MenuHotKeys[21] = {};

@@ -5,8 +5,11 @@
 extern byte MainMenuItem, DataMenuItem, ConnectionType, DrawingOutputChoice, InputStatus;
 extern byte VariantMenuShown, StaticsAxisChoice;
 
-// The texts of the menu to be drawn next; items 1..52, marks and hot keys 1..20.
+// The most items a menu has: the bolt grid of 6 sizes and 10 classes.
+constexpr int kMenuMaxItems = 60;
+
+// The texts of the menu to be drawn next; items 1..kMenuMaxItems, marks and hot keys 1..20.
 extern std::string MenuTitle;
-extern std::string MenuItems[53];
+extern std::string MenuItems[kMenuMaxItems + 1];
 extern std::string MenuHotMarks[21];
 extern char MenuHotKeys[21];

@@ -6,7 +6,7 @@ byte KeyBuf[2] = {0, 0};
 byte ProgramClosing = 0;
 std::unique_ptr<plat::Canvas> ScreenBitmap;
 int ScreenSaveCount = 1;
-int MouseButtonRects[4][51] = {};
+int MouseButtonRects[4][kMenuMaxItems + 1] = {};
 int MouseButtonCount = 0;
 int ClickedButton = 0;
 int FixedFormWidth = 655, FixedFormHeight = 525;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "state/menus.h"
 #include "state/types.h"
 
 // Key queue: KeyBuf[0] the key code, [1] always 0; a pair is read [1] first.
@@ -11,8 +12,8 @@ extern byte KeyBuf[2];
 extern byte ProgramClosing;
 extern std::unique_ptr<plat::Canvas> ScreenBitmap;
 extern int ScreenSaveCount;
-// Clickable rectangles registered by the menu engine, 1-based.
-extern int MouseButtonRects[4][51];
+// Clickable rectangles registered by the menu engine, one per item, 1-based.
+extern int MouseButtonRects[4][kMenuMaxItems + 1];
 extern int MouseButtonCount;
 extern int ClickedButton;
 extern int FixedFormWidth, FixedFormHeight;

@@ -92,6 +92,7 @@ void SetStartValues() {
   FlangeBoltNy = 2;
   BoltCategory = 1;
   EndPlateLayoutType = 1;
+  EndPlateLayoutFamily = kEndPlateFamilyNone;
   BoltsPrestressed = 2;
 
   for (int i = 1; i <= 3; ++i) SteelFd[i] = SteelRe[i] = SteelRm[i] = 0;

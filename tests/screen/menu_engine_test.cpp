@@ -15,7 +15,7 @@ namespace {
 
 // Items "ITEM 1", "ITEM 2", ... (maxLen 7 from item 10 on) without hot letters.
 void FillNumberedItems(int n) {
-  for (int k = 1; k <= 52; ++k) MenuItems[k] = k <= n ? "ITEM " + std::to_string(k) : "";
+  for (int k = 1; k <= kMenuMaxItems; ++k) MenuItems[k] = k <= n ? "ITEM " + std::to_string(k) : "";
 }
 
 // The main bar of the program, hot letters blanked in the items.
