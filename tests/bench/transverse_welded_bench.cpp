@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -89,6 +91,10 @@ void BM_TransverseWeldedCalculation(benchmark::State& state) {
     AfterCalcChoice = 3;
     CalcWeldedEndJoint();
   }
+  std::ifstream in(ReportFile.Name, std::ios::binary);
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
+    state.SkipWithError(("no whole report written: " + report).c_str());
   form.reset();
   std::filesystem::current_path(old);
   std::filesystem::remove_all(dir);

@@ -8,6 +8,7 @@
 #include "calculations/transverse_welded/end_weld_work.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/menus.h"
@@ -40,57 +41,57 @@ void CalcButtWeldNiByType(const TEndWeldWork& w, double ni[23]) {
   };
   const byte t = ElementSectionTypes[1];
   switch (t) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 13:
-    case 14:
-    case 24:
-    case 25:
-    case 26:
-    case 28:
-    case 29:
-    case 30:
+    case kSecNormalI:
+    case kSecIPE:
+    case kSecHEB:
+    case kSecHEA:
+    case kSecWeldedI:
+    case kSecWeldedMonoI:
+    case kSecIPlateRibTop:
+    case kSecIPlateRibsBoth:
+    case kSecIPlateRibBottom:
+    case kSecITeeRibTop:
+    case kSecITeeRibsBoth:
+    case kSecITeeRibBottom:
       set(1, 4, s(1, 1), s(2, 1));
       set(5, 6, mean(s(1, 1), s(2, 1)), mean(s(7, 1), s(8, 1)));
       set(7, 10, s(7, 1), s(8, 1));
       break;
-    case 5:
-    case 6:
+    case kSecChannel:
+    case kSecChannelE:
       set(1, 2, s(1, 1), s(1, 2));
       set(3, 4, s(1, 1), s(5, 1));
       set(5, 6, s(5, 1), s(5, 2));
       break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 18:
+    case kSecTeeNormalI:
+    case kSecTeeIPE:
+    case kSecTeeHEB:
+    case kSecTallTee:
+    case kSecWeldedTee:
       set(1, 3, s(1, 1), s(1, 2));
       set(4, 5, mean(s(1, 1), s(1, 2)), mean(s(4, 2), s(5, 2)));
       break;
-    case 11:
-    case 12:
+    case kSecEqualAngle:
+    case kSecUnequalAngle:
       set(1, 2, s(1, 1), s(1, 2));
       set(3, 4, s(4, 1), s(4, 2));
       break;
-    case 16:
+    case kSecWeldedCruciform:
       for (int i : {1, 2, 5, 6}) set(i, i, mean(s(1, 1), s(2, 1)), mean(s(5, 1), s(6, 1)));
       for (int i : {3, 4, 7, 8}) set(i, i, mean(s(3, 1), s(4, 1)), mean(s(7, 1), s(8, 1)));
       break;
-    case 17:
+    case kSecRectangularTube:
       for (int i : {1, 2, 16}) set(i, i, s(2, 2), s(16, 1));
       set(4, 6, s(4, 1), s(6, 2));
       set(8, 10, s(8, 1), s(10, 2));
       set(12, 14, s(12, 1), s(14, 2));
       break;
-    case 19:
-    case 20:
+    case kSecWeldedBox:
+    case kSecChannelBox:
       for (int i = 1; i <= WeldLineCount; ++i) set(i, i, s(i, 1), s(i, 2));
       break;
-    case 21:
-    case 22:
+    case kSecRolledICruciform:
+    case kSecWeldedICruciform:
       set(1, 3, s(1, 1), s(1, 2));
       for (int i : {4, 5, 14, 15}) set(i, i, mean(s(1, 1), s(1, 2)), mean(s(11, 1), s(11, 2)));
       set(6, 8, s(6, 1), s(6, 2));
@@ -98,33 +99,33 @@ void CalcButtWeldNiByType(const TEndWeldWork& w, double ni[23]) {
       set(11, 13, s(11, 1), s(11, 2));
       set(16, 18, s(16, 1), s(16, 2));
       break;
-    case 23: set(1, WeldLineCount, s(1, 1), s(1, 2)); break;
-    case 27:
+    case kSecPlate: set(1, WeldLineCount, s(1, 1), s(1, 2)); break;
+    case kSecFlatBarRib:
       set(1, 4, mean(s(1, 1), s(2, 1)), mean(s(3, 1), s(4, 1)));
       set(5, 8, mean(s(5, 2), s(6, 2)), mean(s(7, 2), s(8, 2)));
       break;
   }
   // The ribs replace what the main rule gave their welds and the web's.
   const double ribTop = mean(s(11, 2), s(12, 2));
-  if (t == 24)
+  if (t == kSecIPlateRibTop)
     for (int i : {5, 6, 11, 12}) set(i, i, ribTop, mean(s(7, 1), s(8, 1)));
-  if (t == 25)
+  if (t == kSecIPlateRibsBoth)
     for (int i : {5, 6, 11, 12, 13, 14}) set(i, i, ribTop, mean(s(13, 2), s(14, 2)));
-  if (t == 26)
+  if (t == kSecIPlateRibBottom)
     for (int i : {5, 6, 11, 12}) set(i, i, ribTop, mean(s(1, 1), s(2, 1)));
-  if (t >= 28 && t <= 30) {
+  if (t >= kSecITeeRibTop && t <= kSecITeeRibBottom) {
     set(13, 16, s(13, 1), s(14, 1));
     set(19, 22, s(19, 1), s(20, 1));
     const double stem = mean(s(13, 1), s(14, 1));
-    if (t == 28)
+    if (t == kSecITeeRibTop)
       for (int i : {5, 6, 11, 12}) set(i, i, stem, mean(s(7, 1), s(8, 1)));
-    if (t == 29)
+    if (t == kSecITeeRibsBoth)
       for (int i : {5, 6, 11, 12, 17, 18}) set(i, i, stem, mean(s(19, 1), s(20, 1)));
-    if (t == 30)
+    if (t == kSecITeeRibBottom)
       for (int i : {5, 6, 11, 12}) set(i, i, stem, mean(s(1, 1), s(2, 1)));
   }
   // The circular tube: the diameter through its most stressed point in tension.
-  if (t == 15) {
+  if (t == kSecCircularTube) {
     double largest = 0;
     int chord = 0;
     for (int k = 1; k <= 8; ++k) {
@@ -151,17 +152,17 @@ void WriteButtStressTable(const TEndWeldWork& w, const double ni[23]) {
       WriteReportLine(tooLarge);
       continue;
     }
-    if (t == 15) {
+    if (t == kSecCircularTube) {
       WriteReportLine(ButtRow(i, w.SigmaTable[i][1], ni[i], w.TauTable[i][1], WeldStressBuffer[i][1]));
       continue;
     }
     // A corner arc of the rectangular tube shows the ν of its neighbours.
-    const bool arc = t == 17 && (i == 3 || i == 7 || i == 11 || i == 15);
+    const bool arc = t == kSecRectangularTube && (i == 3 || i == 7 || i == 11 || i == 15);
     const double niStart = arc ? ni[i - 1] : ni[i], niEnd = arc ? ni[i + 1] : ni[i];
     WriteReportLine(ButtRow(2 * i - 1, w.SigmaTable[i][1], niStart, w.TauTable[i][1], WeldStressBuffer[i][1]));
     WriteReportLine(ButtRow(2 * i, w.SigmaTable[i][2], niEnd, w.TauTable[i][2], WeldStressBuffer[i][2]));
   }
-  if (t != 15) WriteReportLine("");
+  if (t != kSecCircularTube) WriteReportLine("");
 }
 
 }  // namespace
@@ -177,7 +178,9 @@ void BuildButtWeldTable(TEndWeldWork& w) {
   for (int g = 1; g <= 3; ++g) w.Throat[g] = 0;
   BuildFilletWeldTable(w);
   const byte t = ElementSectionTypes[1];
-  WeldCentroidDy = (t == 24 || t == 26 || t == 28 || t == 30) ? SecYc[1] / fy : 0;
+  WeldCentroidDy = (t == kSecIPlateRibTop || t == kSecIPlateRibBottom || t == kSecITeeRibTop || t == kSecITeeRibBottom)
+                       ? SecYc[1] / fy
+                       : 0;
   WeldCentroidDx = 0;
 }
 
@@ -198,11 +201,11 @@ void CalcButtWeldStresses(TEndWeldWork& w) {
   PrepareStressPoints(w);
   const double factor = WeldExecutionFactor();
   const byte t = ElementSectionTypes[1];
-  if ((t == 5 || t == 6) && PlaneMx != 0) CalcButtChannelReduction44(w);
+  if ((t == kSecChannel || t == kSecChannelE) && PlaneMx != 0) CalcButtChannelReduction44(w);
   CalcWeldEndStresses(w);
   double ni[23] = {};
   if (WeldExecutionMode < 7) CalcButtWeldNiByType(w, ni);
-  const int points = t == 15 ? 1 : 2;
+  const int points = t == kSecCircularTube ? 1 : 2;
   for (int i = 1; i <= WeldLineCount; ++i) {
     for (int j = 1; j <= points; ++j) {
       const double sigma = w.SigmaTable[i][j], tau = w.TauTable[i][j];

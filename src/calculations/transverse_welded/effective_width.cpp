@@ -9,6 +9,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/menus.h"
@@ -34,7 +35,7 @@ void ChooseElement2Stiffening() {
   ChooseFromMenu(3, choice, true, false, 195, 52, choice);
   if (choice == 1) Element2Stiffened = 1;
   if (choice == 2) Element2Stiffened = 0;
-  if (choice == 3) InputStatus = 10;
+  if (choice == 3) InputStatus = kInputMenuEsc;
   ClearWorkArea();
 }
 
@@ -120,13 +121,13 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
   const double Bf2 = SecBf[2], B2 = SecB[2], Tf2 = SecTf[2], Tw2 = SecTw[2];
   if (2 * R1 + Tw1 > Bf2) {
     ShowMessageAndWait(12, 250, "DANE BEZ SENSU!", "", "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return;
   }
   const double eps = std::sqrt(215 / SteelFd[2]);
   const byte t2 = ElementSectionTypes[2];
   bool met;
-  if (t2 == 19 || t2 == 20) {
+  if (t2 == kSecWeldedBox || t2 == kSecChannelBox) {
     w.xbmax_t = w.xbmax_c = B2 / 2;
     w.xbmin_t = B2 / 2 - 5 * eps * Tf2 / 2 - Tw2;
     w.xbmin_c = w.xbmin_t - eps * Tf2;
@@ -134,7 +135,7 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
     if (w.xbmin_c < 0) w.xbmin_c = 0;
     met = !(w.xbmin_t > 0.15 * B2);
     if (Bf1 / 2 <= w.xbmin_t) {
-      InputStatus = 1;
+      InputStatus = kInputAbandoned;
       ShowMessageAndWait(20, 200, "BRAK SPOINY xbmin_t>=bf ELEMENTU I!", "", "");
       return;
     }
@@ -152,7 +153,7 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
   else
     ShowMessageAndWait(20, 200, "be z Tabl.19 >= bf BELKI!", "", "");
   ChooseElement2Stiffening();
-  if (InputStatus == 10) return;
+  if (InputStatus == kInputMenuEsc) return;
   if (Element2Stiffened != 0) {
     w.xbmax_t = w.xbmax_c = Bf2 / 2;
     w.xbmin_t = w.xbmin_c = 0;
@@ -161,7 +162,7 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
   if (!met) {
     ClearWorkArea();
     ShowMessageAndWait(20, 200, W("be<0.7bf BELKI, WAR. Z Tab.19 NADAL NIE SPEŁNIONY!"), "", "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
   }
 }
 

@@ -7,6 +7,7 @@
 #include "calculations/transverse_welded/end_weld_work.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/report.h"
@@ -52,7 +53,7 @@ void WriteFilletWeldPart(const TEndWeldWork& w) {
     const TWeldLine& r = WeldTable[i];
     std::string row = FormatInt(i, 2);
     for (double v : {r.X1, r.Y1, r.X2, r.Y2, r.Value5}) row += "  " + MmField(v, 6);
-    if (ElementSectionTypes[1] != 17) row += " " + MmField(WeldLines[i].Length, 6);
+    if (ElementSectionTypes[1] != kSecRectangularTube) row += " " + MmField(WeldLines[i].Length, 6);
     row += "   " + ShearLetter(r.Value7);
     if (flange2) row += "  " + MmField(r.Length, 6);
     WriteReportLine(row);
@@ -77,7 +78,7 @@ void WriteButtWeldPart() {
 void WriteWeldGroupLines(const TEndWeldWork& w) {
   const byte t1 = ElementSectionTypes[1];
   std::string line = "As[cm2]=" + Num(w.As, 1);
-  if (!(WeldKind == 2 && (t1 == 11 || t1 == 12))) {
+  if (!(WeldKind == 2 && (t1 == kSecEqualAngle || t1 == kSecUnequalAngle))) {
     line += " Ixs[cm4]=" + Num(w.Ixs, 1);
     if (std::fabs(w.Ixys) > 0.001) line += " Ixys[cm4]=" + Num(w.Ixys, 1);
     line += " Iys[cm4]=" + Num(w.Iys, 1);
@@ -95,9 +96,11 @@ void WriteEffectiveWidthLines(const TEndWeldWork& w) {
     return;
   }
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  const bool flangeType2 = (t2 >= 1 && t2 <= 4) || t2 == 13 || t2 == 19 || t2 == 20;
+  const bool flangeType2 =
+      (t2 >= kSecNormalI && t2 <= kSecHEA) || t2 == kSecWeldedI || t2 == kSecWeldedBox || t2 == kSecChannelBox;
   if (JointRotation != 2 || !flangeType2) return;
-  if ((t1 >= 1 && t1 <= 4) || t1 == 13 || (t1 >= 24 && t1 <= 26) || (t1 >= 28 && t1 <= 30))
+  if ((t1 >= kSecNormalI && t1 <= kSecHEA) || t1 == kSecWeldedI ||
+      (t1 >= kSecIPlateRibTop && t1 <= kSecIPlateRibBottom) || (t1 >= kSecITeeRibTop && t1 <= kSecITeeRibBottom))
     WriteReportLine("bf[mm]=" + Mm(SecBf[1]) + " be(c)[mm]=" + Num(20 * (w.xbmax_c - w.xbmin_c), 1) +
                     " be(t)[mm]=" + Num(20 * (w.xbmax_t - w.xbmin_t), 1));
   if (w.xbmin_t > 0) WriteReportLine("xbmin_t[mm]=" + Mm(w.xbmin_t) + " xbmin_c[mm]=" + Mm(w.xbmin_c));
@@ -111,14 +114,14 @@ void WriteEffectiveWidthLines(const TEndWeldWork& w) {
 void WriteEndWeldData(const TEndWeldWork& w) {
   WriteElementDescription(1);
   WriteElement2Lines();
-  if (ElementSectionTypes[1] != 15) {
+  if (ElementSectionTypes[1] != kSecCircularTube) {
     if (WeldKind == 2)
       WriteButtWeldPart();
     else
       WriteFilletWeldPart(w);
   }
   WriteReportLine("");
-  if (ElementSectionTypes[1] == 15 && WeldKind != 2)
+  if (ElementSectionTypes[1] == kSecCircularTube && WeldKind != 2)
     WriteReportLine(PlText(W("GRUBOŚĆ NOMINALNA SPOINY a[mm]=")) + Mm(w.Throat[1]));
   WriteWeldGroupLines(w);
   if (TransverseJointKind == 2 || TransverseJointKind == 3) WriteEffectiveWidthLines(w);

@@ -12,6 +12,7 @@
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/joint.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -28,12 +29,12 @@ void DrawButtWeldLayout() { DrawButtWeldJoint(0); }
 void DrawReducedStressDiagram() {
   constexpr int cx = 175, cy = 250;
   const byte t = ElementSectionTypes[1];
-  const int points = t == 15 ? 1 : 2;
+  const int points = t == kSecCircularTube ? 1 : 2;
   double s = 2.5 * SecDrawScale[1];
   OutTextColor(AccentColor, 50, 420, W("NAPRĘŻENIA ZREDUKOWANE W [MPa]"));
   int shift = 0;
-  if (t == 24 || t == 28) shift = RoundToInt(s * SecB[1] / 2);
-  if (t == 26 || t == 30) shift = -RoundToInt(s * SecB[1] / 2);
+  if (t == kSecIPlateRibTop || t == kSecITeeRibTop) shift = RoundToInt(s * SecB[1] / 2);
+  if (t == kSecIPlateRibBottom || t == kSecITeeRibBottom) shift = -RoundToInt(s * SecB[1] / 2);
   DrawSection(AccentColor, 11, 1, 2.5, JointRotation, cx, cy + shift, 0, JointAngle, false);
   if (TransverseJointKind > 1) DrawSectionWithSideView();
 

@@ -13,6 +13,7 @@
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/menus.h"
@@ -49,12 +50,12 @@ bool InList(byte t, std::initializer_list<int> types) {
 // or a box with a doubly symmetric I-section as element I.
 bool CheckEndWeldElementTypes() {
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  if (InList(t2, {1, 2, 3, 4, 13, 19, 20})) {
-    if (InList(t1, {1, 2, 3, 4, 13})) return false;
+  if (InList(t2, {kSecNormalI, kSecIPE, kSecHEB, kSecHEA, kSecWeldedI, kSecWeldedBox, kSecChannelBox})) {
+    if (InList(t1, {kSecNormalI, kSecIPE, kSecHEB, kSecHEA, kSecWeldedI})) return false;
     ShowMessageAndWait(10, 300, "ELEMENTEM I - TYLKO DWUT. BISYMETRYCZNY!!", "", "");
     return true;
   }
-  if (t2 == 100) return false;
+  if (t2 == kSecEndPlate) return false;
   // The wall of another rolled section is not a joint this calculation knows.
   ShowMessageAndWait(10, 300, W("SKRZYNKOWY LUB BLACHA CZOŁOWA!"), "ELEMENT II - DWUT. BISYMETRYCZNY, PRZEKR. ", "");
   return true;
@@ -82,7 +83,9 @@ bool RefuseChangedWelds() {
 
 // True (refused) for torsion of an open section of element I.
 bool RefuseOpenSectionTorsion() {
-  if (InList(ElementSectionTypes[1], {15, 17, 19, 20}) || !(std::fabs(ForceMs) > 0.00001)) return false;
+  if (InList(ElementSectionTypes[1], {kSecCircularTube, kSecRectangularTube, kSecWeldedBox, kSecChannelBox}) ||
+      !(std::fabs(ForceMs) > 0.00001))
+    return false;
   ShowMessageAndWait(20, 200, W("NIEDOZWOLONY MOMENT SKRĘCAJĄCY PRZEKRÓJ OTWARTY!"), "", "");
   return true;
 }
@@ -90,7 +93,10 @@ bool RefuseOpenSectionTorsion() {
 // True (refused) when torsion is left in the joint plane of an end plate on one of the
 // open sections that take no torsion.
 bool RefuseTwistedJoint() {
-  if (TransverseJointKind != 1 || !InList(ElementSectionTypes[1], {7, 8, 9, 10, 11, 12, 14, 16, 18, 21, 22, 23, 27}))
+  if (TransverseJointKind != 1 ||
+      !InList(ElementSectionTypes[1], {kSecTeeNormalI, kSecTeeIPE, kSecTeeHEB, kSecTallTee, kSecEqualAngle,
+                                       kSecUnequalAngle, kSecWeldedMonoI, kSecWeldedCruciform, kSecWeldedTee,
+                                       kSecRolledICruciform, kSecWeldedICruciform, kSecPlate, kSecFlatBarRib}))
     return false;
   if (!(std::fabs(PlaneMs) >= 0.005)) return false;
   ShowMessageAndWait(20, 200, W("BRAK MOŻLIWOŚCI OBLICZENIA"),
@@ -154,7 +160,7 @@ bool CalcFilletWeldJoint(TEndWeldWork& w) {
   if (RefuseTwistedJoint()) return false;
   if (TransverseJointKind == 2 || TransverseJointKind == 3) {
     CalcEffectiveWidthTab19(w);
-    if (InputStatus != 0) return false;
+    if (InputStatus != kInputEntered) return false;
     TrimWeldTableToWidth(w);
     CalcWeldGroupArea(w);
     TrimFlangeShearArea(w, w.Throat[1] * w.ThroatFactor[1]);
@@ -165,7 +171,7 @@ bool CalcFilletWeldJoint(TEndWeldWork& w) {
   WriteEndWeldData(w);
   WriteJointPlaneForces();
   CalcFilletWeldStresses(w);
-  return InputStatus == 0;
+  return InputStatus == kInputEntered;
 }
 
 bool CalcButtWeldJoint(TEndWeldWork& w) {
@@ -176,13 +182,13 @@ bool CalcButtWeldJoint(TEndWeldWork& w) {
   WriteReportLine(PlText(W("OBLICZENIE POŁĄCZENIA DOCZOŁOWEGO NA SPOINY CZOŁOWE:")));
   WriteSubstitutedForces();
   BuildButtWeldTable(w);
-  if (ElementSectionTypes[1] != 15) ShiftWeldTableY();
+  if (ElementSectionTypes[1] != kSecCircularTube) ShiftWeldTableY();
   CalcWeldGroupTorsionConstants(w);
   TurnForcesToWeldCentroid();
   if (RefuseTwistedJoint()) return false;
   if (TransverseJointKind == 2 || TransverseJointKind == 3) {
     CalcEffectiveWidthTab19(w);
-    if (InputStatus != 0) return false;
+    if (InputStatus != kInputEntered) return false;
     TrimButtWeldTableToWidth(w);
     ShiftWeldTableY();
     TrimFlangeShearArea(w, SecTf[1]);
@@ -201,6 +207,7 @@ bool CalcButtWeldJoint(TEndWeldWork& w) {
 // PRZERWANE!". A refusal never leaves the factor of an earlier calculation in the
 // panel as if it were this one's.
 void CalcWeldedEndJoint() {
+  InputStatus = kInputEntered;  // the steps below tell their refusals by it
   StartReportFile();
   {
     TWeldBlocks blocks;

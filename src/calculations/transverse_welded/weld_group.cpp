@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculations/transverse_welded/end_weld_work.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/sections.h"
@@ -15,42 +16,42 @@ namespace {
 void GroupAndDirection(byte t, int i, int& group, int& direction) {
   group = 1, direction = 1;
   switch (t) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 13:
-    case 14:
+    case kSecNormalI:
+    case kSecIPE:
+    case kSecHEB:
+    case kSecHEA:
+    case kSecWeldedI:
+    case kSecWeldedMonoI:
       if (i == 5 || i == 6)
         group = 2, direction = 2;
-      else if (i >= 7 && t == 14)
+      else if (i >= 7 && t == kSecWeldedMonoI)
         group = 3;
       break;
-    case 5:
-    case 6:
+    case kSecChannel:
+    case kSecChannelE:
       if (i == 3 || i == 4) group = 2, direction = 2;
       break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-    case 18:
+    case kSecTeeNormalI:
+    case kSecTeeIPE:
+    case kSecTeeHEB:
+    case kSecTallTee:
+    case kSecWeldedTee:
       if (i >= 4) group = 2, direction = 2;
       break;
-    case 11:
-    case 12:
+    case kSecEqualAngle:
+    case kSecUnequalAngle:
       if (i <= 2) direction = 2;
       break;
-    case 16:
+    case kSecWeldedCruciform:
       if (i == 1 || i == 2 || i == 5 || i == 6) direction = 2;
       break;
-    case 17: direction = 0; break;
-    case 19:
-    case 20:
+    case kSecRectangularTube: direction = 0; break;
+    case kSecWeldedBox:
+    case kSecChannelBox:
       if (i != 1 && i != 4) group = 2, direction = 2;
       break;
-    case 21:
-    case 22:
+    case kSecRolledICruciform:
+    case kSecWeldedICruciform:
       if (i == 4 || i == 5 || i == 14 || i == 15)
         group = 2, direction = 2;
       else if (i == 9 || i == 10 || i == 19 || i == 20)
@@ -58,21 +59,21 @@ void GroupAndDirection(byte t, int i, int& group, int& direction) {
       else
         direction = 0;
       break;
-    case 23: direction = 2; break;
-    case 24:
-    case 25:
-    case 26:
+    case kSecPlate: direction = 2; break;
+    case kSecIPlateRibTop:
+    case kSecIPlateRibsBoth:
+    case kSecIPlateRibBottom:
       if (i == 5 || i == 6)
         group = 2, direction = 2;
       else if (i >= 11)
         group = 3, direction = 2;
       break;
-    case 27:
+    case kSecFlatBarRib:
       if (i <= 4) direction = 2;
       break;
-    case 28:
-    case 29:
-    case 30:
+    case kSecITeeRibTop:
+    case kSecITeeRibsBoth:
+    case kSecITeeRibBottom:
       if (i == 5 || i == 6 || i == 11 || i == 12 || i == 17 || i == 18) group = 2, direction = 2;
       break;
   }
@@ -95,7 +96,7 @@ void BuildFilletWeldTable(TEndWeldWork& w) {
   for (int g = 1; g <= 3; ++g) w.ThroatFactor[g] = ThroatFactorFor(w.Throat[g]);
   const byte t = ElementSectionTypes[1];
   for (int i = 1; i <= WeldLineCount; ++i) {
-    if (t != 15) {
+    if (t != kSecCircularTube) {
       int group, direction;
       GroupAndDirection(t, i, group, direction);
       WeldLines[i].Value5 = w.Throat[group] * w.ThroatFactor[group];
@@ -111,11 +112,11 @@ void BuildFilletWeldTable(TEndWeldWork& w) {
 void CalcWeldShearAreas(TEndWeldWork& w) {
   const double t = DesignThroat1(w);
   switch (ElementSectionTypes[1]) {
-    case 15:
+    case kSecCircularTube:
       w.Avxs = 2 * SecD[1] * t / w.DirFactorX;
       w.Avys = 2 * SecD[1] * t / w.DirFactorY;
       break;
-    case 17:
+    case kSecRectangularTube:
       w.Avxs = 2 * SecBf[1] * t / w.DirFactorX;
       w.Avys = 2 * SecH[1] * t / w.DirFactorY;
       break;
@@ -128,32 +129,32 @@ void CalcWeldShearAreas(TEndWeldWork& w) {
       }
   }
   const byte type = ElementSectionTypes[1];
-  if (type == 16 || type == 23 || type == 27) w.Avxs *= 0.9, w.Avys *= 0.9;
+  if (type == kSecWeldedCruciform || type == kSecPlate || type == kSecFlatBarRib) w.Avxs *= 0.9, w.Avys *= 0.9;
 }
 
 void CalcWeldGroupTorsionConstants(TEndWeldWork& w) {
   const byte t = ElementSectionTypes[1];
   w.TorsionT1 = w.TorsionT2 = w.Fs = 0;
-  if (t != 15 && t != 17 && t != 19 && t != 20) return;
+  if (t != kSecCircularTube && t != kSecRectangularTube && t != kSecWeldedBox && t != kSecChannelBox) return;
   const bool butt = WeldKind == 2;
   if (butt) {
-    if (t == 15) w.TorsionT1 = SecT[1];
-    if (t == 17) w.TorsionT1 = SecTf[1];
-    if (t == 19 || t == 20) w.TorsionT1 = SecTf[1], w.TorsionT2 = SecTw[1];
+    if (t == kSecCircularTube) w.TorsionT1 = SecT[1];
+    if (t == kSecRectangularTube) w.TorsionT1 = SecTf[1];
+    if (t == kSecWeldedBox || t == kSecChannelBox) w.TorsionT1 = SecTf[1], w.TorsionT2 = SecTw[1];
   }
   const double T1 = w.TorsionT1, T2 = w.TorsionT2;
   const double D = SecD[1], H = SecH[1], Bf = SecBf[1], B = SecB[1], Tf = SecTf[1], R = SecR[1];
   switch (t) {
-    case 15: w.Fs = M_PI * (D - T1) * (D - T1) / 4; break;
-    case 17: w.Fs = (Bf - T1) * (H - T1) - (4 - M_PI) * Sq(R + Tf - T1 / 2); break;
-    case 19: w.Fs = Bf == B ? (Bf - T2) * (H - T1) : (H - T1) * Bf / 2 + (B - T2) * (H - 2 * Tf) / 2; break;
-    case 20: w.Fs = (Bf - T2) * (H - T1); break;
+    case kSecCircularTube: w.Fs = M_PI * (D - T1) * (D - T1) / 4; break;
+    case kSecRectangularTube: w.Fs = (Bf - T1) * (H - T1) - (4 - M_PI) * Sq(R + Tf - T1 / 2); break;
+    case kSecWeldedBox: w.Fs = Bf == B ? (Bf - T2) * (H - T1) : (H - T1) * Bf / 2 + (B - T2) * (H - 2 * Tf) / 2; break;
+    case kSecChannelBox: w.Fs = (Bf - T2) * (H - T1); break;
   }
   w.Fs /= w.DirFactorX * w.DirFactorY;
   if (!butt) {
     w.TorsionT1 = DesignThroat1(w);
-    if (t == 19 || t == 20) w.TorsionT2 = w.Throat[2] * w.ThroatFactor[2];
-  } else if (t == 19 || t == 20) {
+    if (t == kSecWeldedBox || t == kSecChannelBox) w.TorsionT2 = w.Throat[2] * w.ThroatFactor[2];
+  } else if (t == kSecWeldedBox || t == kSecChannelBox) {
     w.TorsionT1 /= w.DirFactorY;
     w.TorsionT2 /= w.DirFactorX;
   }
@@ -161,7 +162,7 @@ void CalcWeldGroupTorsionConstants(TEndWeldWork& w) {
 
 void CalcWeldGroupArea(TEndWeldWork& w) {
   w.FirstMomentY = w.FirstMomentX = 0;
-  if (ElementSectionTypes[1] == 15) {
+  if (ElementSectionTypes[1] == kSecCircularTube) {
     w.As = M_PI / 2 * SecD[1] * (1 / w.DirFactorX + 1 / w.DirFactorY) * DesignThroat1(w);
     return;
   }
@@ -183,7 +184,7 @@ void CalcWeldGroupCentroid(TEndWeldWork& w) {
 
 void CalcWeldGroupInertia(TEndWeldWork& w) {
   w.Ixys = 0;
-  if (ElementSectionTypes[1] == 15) {
+  if (ElementSectionTypes[1] == kSecCircularTube) {
     const double t = DesignThroat1(w), rx = SecD[1] / (2 * w.DirFactorX), ry = SecD[1] / (2 * w.DirFactorY);
     w.Ixs = M_PI / 4 * t * ry * ry * (3 * rx + ry);
     w.Iys = M_PI / 4 * t * rx * rx * (3 * ry + rx);

@@ -7,6 +7,7 @@
 #include "calculations/transverse_welded/end_weld_work.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/menus.h"
@@ -35,7 +36,7 @@ double CalcRibbedShearShare(int i) {
   const double h0 = (SecH[1] - SecTf[1]) / 2, b = SecB[1];
   const double c = (h0 + b) / (Sq(h0 + b) + 3 * h0 * h0);
   const double ka = (4 * h0 + b) * c / 2 + 1, kb = 1 - (2 * h0 - b) * c / 2, kc = 1 - (h0 + b) * c;
-  const bool rib30 = ElementSectionTypes[1] == 30;
+  const bool rib30 = ElementSectionTypes[1] == kSecITeeRibBottom;
   if (InRange(i, 1, 4)) return rib30 ? ka : kb;
   if (InRange(i, 7, 10)) return rib30 ? kb : ka;
   if (InRange(i, 13, 16)) return kc;
@@ -82,28 +83,29 @@ void AddTorsionShear(TEndWeldWork& w, double tsClosed) {
   auto add = [&](int first, int last, double d) {
     for (int i = first; i <= last && i <= WeldLineCount; ++i) w.TauTable[i][1] += d, w.TauTable[i][2] += d;
   };
-  if (t == 19 || t == 20) {
+  if (t == kSecWeldedBox || t == kSecChannelBox) {
     add(1, 1, -tsClosed / w.TorsionT1);
     add(4, 4, tsClosed / w.TorsionT1);
     add(2, 2, tsClosed / w.TorsionT2);
     add(3, 3, -tsClosed / w.TorsionT2);
     return;
   }
-  const bool withLever = InRange(t, 1, 6) || t == 13 || InRange(t, 24, 30);
+  const bool withLever =
+      InRange(t, kSecNormalI, kSecChannelE) || t == kSecWeldedI || InRange(t, kSecIPlateRibTop, kSecITeeRibBottom);
   if (!withLever) return;
   const double ht = (SecH[1] - SecTf[1]) / w.DirFactorY;
   double ts = 2000 * Ms / (ht * w.Avxs);
-  if (InRange(t, 1, 4) || t == 13 || InRange(t, 24, 26)) {
+  if (InRange(t, kSecNormalI, kSecHEA) || t == kSecWeldedI || InRange(t, kSecIPlateRibTop, kSecIPlateRibBottom)) {
     add(1, 4, -ts);
     add(7, 10, ts);
-  } else if (t == 5 || t == 6) {
+  } else if (t == kSecChannel || t == kSecChannelE) {
     add(1, 2, -ts);
     add(5, 6, ts);
-  } else if (t == 28 || t == 30) {
+  } else if (t == kSecITeeRibTop || t == kSecITeeRibBottom) {
     const double c = (ht - SecB[1] / w.DirFactorY) / 3, d = SecB[1] / w.DirFactorY + c;
     ts = 3 * ts * ht * d / (2 * (Sq(ht - c) + d * d + c * c));
-    const double s = t == 28 ? 1 : -1;
-    if (t == 28) {
+    const double s = t == kSecITeeRibTop ? 1 : -1;
+    if (t == kSecITeeRibTop) {
       add(1, 4, -s * ts * c / d);
       add(7, 10, s * ts * (ht - c) / d);
     } else {
@@ -111,7 +113,7 @@ void AddTorsionShear(TEndWeldWork& w, double tsClosed) {
       add(1, 4, s * ts * (ht - c) / d);
     }
     add(13, 16, -s * ts);
-  } else if (t == 29) {
+  } else if (t == kSecITeeRibsBoth) {
     const double d = 2 * SecB[1] / w.DirFactorY / ht + 1;
     ts = 4000 * Ms / (w.Avxs * ht * (d * d + 1));
     add(1, 4, -ts);
@@ -130,19 +132,19 @@ void ZeroSigma(TEndWeldWork& w, int first, int last) {
 void ZeroSigmaOutsideBe(TEndWeldWork& w) {
   if (w.WebWeldsOutsideBe) ZeroSigma(w, 5, 6);
   switch (ElementSectionTypes[1]) {
-    case 24:
-    case 28:
+    case kSecIPlateRibTop:
+    case kSecITeeRibTop:
       if (w.RibWeldsAOutsideBe) ZeroSigma(w, 11, 12);
       break;
-    case 25:
+    case kSecIPlateRibsBoth:
       if (w.RibWeldsAOutsideBe) ZeroSigma(w, 11, 12);
       if (w.RibWeldsBOutsideBe) ZeroSigma(w, 13, 14);
       break;
-    case 26:
-    case 30:
+    case kSecIPlateRibBottom:
+    case kSecITeeRibBottom:
       if (w.RibWeldsBOutsideBe) ZeroSigma(w, 11, 12);
       break;
-    case 29:
+    case kSecITeeRibsBoth:
       if (w.RibWeldsAOutsideBe) ZeroSigma(w, 11, 12);
       if (w.RibWeldsBOutsideBe) ZeroSigma(w, 17, 18);
       break;
@@ -235,7 +237,7 @@ void CalcWeldEndStresses(TEndWeldWork& w) {
 
   // Shares of the two flanges of a monosymmetric I in the shear Vx.
   double k1 = 0, k2 = 0, A1 = 1e-6, A2 = 1e-6;
-  if (t == 14) {
+  if (t == kSecWeldedMonoI) {
     const double h0 = SecH[1] - SecTf[1] / 2 - SecTf2[1] / 2, e = SecE[1];
     k1 = (h0 - e) / h0;
     k2 = e / h0;
@@ -251,11 +253,11 @@ void CalcWeldEndStresses(TEndWeldWork& w) {
     GuardDivisor(A2, 0);
   }
 
-  const bool closed = t == 15 || t == 17 || t == 19 || t == 20;
+  const bool closed = t == kSecCircularTube || t == kSecRectangularTube || t == kSecWeldedBox || t == kSecChannelBox;
   double tx = 0, ty = 0, ts = 0;
   if (closed) tx = 10 * Vx / w.Avxs, ty = 10 * Vy / w.Avys, ts = 500 * Ms / w.Fs;
 
-  if (t == 15) {
+  if (t == kSecCircularTube) {
     for (int i = 1; i <= WeldLineCount; ++i) {
       const TWeldLine& r = WeldTable[i];
       w.SigmaTable[i][1] = 10 * N / w.As - 1000 * (Mx * r.Y1 / w.Ixs + My * r.X1 / w.Iys);
@@ -265,7 +267,7 @@ void CalcWeldEndStresses(TEndWeldWork& w) {
   }
   for (int i = 1; i <= WeldLineCount; ++i) {
     const TWeldLine& r = WeldTable[i];
-    if (t == 17) {
+    if (t == kSecRectangularTube) {
       const double tau = TubeShear(i, tx, ty, RectTubeTorsionFactor(w, i) * ts / w.TorsionT1);
       w.TauTable[i][1] = w.TauTable[i][2] = tau;
     }
@@ -275,9 +277,9 @@ void CalcWeldEndStresses(TEndWeldWork& w) {
                            1000 * My * (x * w.Ixs - y * w.Ixys) / w.InertiaDet;
       if (r.Value7 == 1.0) {
         double tau = 10 * Vx / w.Avxs;
-        if (t == 14 && InRange(i, 1, 4)) tau = 10 * Vx * k1 / A1;
-        if (t == 14 && InRange(i, 7, 10)) tau = 10 * Vx * k2 / A2;
-        if (t == 28 || t == 30) tau *= CalcRibbedShearShare(i);
+        if (t == kSecWeldedMonoI && InRange(i, 1, 4)) tau = 10 * Vx * k1 / A1;
+        if (t == kSecWeldedMonoI && InRange(i, 7, 10)) tau = 10 * Vx * k2 / A2;
+        if (t == kSecITeeRibTop || t == kSecITeeRibBottom) tau *= CalcRibbedShearShare(i);
         w.TauTable[i][j] = tau;
       } else if (r.Value7 == 2.0) {
         w.TauTable[i][j] = 10 * Vy / w.Avys;
@@ -298,8 +300,8 @@ void CalcFilletWeldStresses(TEndWeldWork& w) {
   if (!ChooseFilletKappa(f.WeakerElement, f.Kappa)) return;
   f.ExecutionFactor = WeldExecutionFactor();
   const byte t = ElementSectionTypes[1];
-  if ((t == 5 || t == 6) && PlaneMx != 0) WriteChannelReduction44(w, f);
-  const int points = t == 15 ? 1 : 2;
+  if ((t == kSecChannel || t == kSecChannelE) && PlaneMx != 0) WriteChannelReduction44(w, f);
+  const int points = t == kSecCircularTube ? 1 : 2;
   CalcWeldEndStresses(w);
   for (int i = 1; i <= WeldLineCount; ++i) {
     for (int j = 1; j <= points; ++j) {
@@ -311,7 +313,7 @@ void CalcFilletWeldStresses(TEndWeldWork& w) {
   }
   WriteReportLine("");
   if (CfgFullOutput) WriteFilletResultsTable(w, points);
-  if ((t == 11 || t == 12) && JointAngle == 90) {
+  if ((t == kSecEqualAngle || t == kSecUnequalAngle) && JointAngle == 90) {
     const double sm = 10 * PlaneN / w.As;
     WriteReportLine(PlText(W("sigma średnie=N/As[MPa]=")) + Num(sm, 1));
     WriteReportLine(PlText(W("     sig r średnie[MPa]=")) + Num(CalcFilletReducedStress(f, sm, 0), 1));

@@ -61,3 +61,22 @@ TEST_F(GoldenReportTest, ARefusalAfterTheHead) {
 }
 
 }  // namespace
+
+namespace {
+
+// N = 100000 kN gives 10 N / As = 19500 MPa in every weld: each row gives way to the
+// line of its own, and the factor reads as above 10.
+TEST_F(GoldenReportTest, AReducedStressAbove9999MPaTakesALineOfItsOwn) {
+  SetIpe300EndPlateJoint();
+  ForceN = 100000, ForceMx = 0, ForceVy = 0;
+  Calculate("key w\n");
+  const std::string report = plat::Cp1250ToUtf8(Report());
+  const std::string line = "Naprężenia zredukowane > 9999 MPa!\n";
+  int lines = 0;
+  for (size_t at = report.find(line); at != std::string::npos; at = report.find(line, at + 1)) ++lines;
+  EXPECT_EQ(lines, 10) << report;
+  EXPECT_NE(report.find("WYKORZYSTANIE WYTRZYMAŁOŚCI > 10!\nWYTRZYMAŁOŚĆ SPOINY PRZEKROCZONA!!\n"), std::string::npos);
+  EXPECT_EQ(RowText(408).substr(0, 3), ">10");
+}
+
+}  // namespace
