@@ -55,7 +55,7 @@ void SetIpe300Joint() {
   BuildRolledModel(2);
   ElementSectionTypes[1] = 2;
   StoreElementSection(1);
-  SecName[1] = "IPE 300";
+  SecName[1] = "IPE300";
   SecDefined[1] = SecDefined[2] = 1;
   SteelGradeName[1] = SteelGradeName[2] = "St3";
   SteelFd[1] = 215, SteelRe[1] = 235, SteelFd[2] = 205, SteelRe[2] = 225;
