@@ -59,13 +59,14 @@ bool LogHas(const ScenarioResult& r, const std::string& text) {
 
 }  // namespace
 
-TEST(TransverseWeldedScenario, CalculatedFromTheMainBarAndAppended) {
-  ScenarioResult r = RunScenario(Joint() + "snap after\nkey W\nkey S\nkey W\n", PolishLetters());
+TEST(TransverseWeldedScenario, CalculatedFromTheMainBarAppendedAndPrinted) {
+  ScenarioResult r = RunScenario(Joint() + "snap after\nkey W\nkey S\nkey U\nkey B\nkey W\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
   EXPECT_EQ(RunAt(r, "after", 500, 408), "0.56");
   EXPECT_TRUE(r.Shows("after", "ZMIANA GRUBOŚCI SPOIN"));
   EXPECT_NE(r.File("beznazwy.wyn").find(ExpectedReport()), std::string::npos);
+  EXPECT_TRUE(LogHas(r, "print: print1.pdf"));  // "DRUK." of the current report
   EXPECT_TRUE(r.Messages().empty() || r.Messages().back().find("BRAK") == std::string::npos);
 }
 
