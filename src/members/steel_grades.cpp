@@ -198,7 +198,8 @@ void ChooseSteelGrade(byte n) {
   const std::string oldName = SteelGradeName[n];
   const byte oldMissing = SteelMissing[n];
   ChooseSteelGradeMenu(n);
-  if (InputStatus != 10 && !AssignSteelGrade(n)) {
+  if (InputStatus == 10) return;
+  if (!AssignSteelGrade(n)) {
     SteelGradeIndex[n] = oldIndex;
     SteelGradeName[n] = oldName;
     SteelMissing[n] = oldMissing;

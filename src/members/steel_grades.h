@@ -15,8 +15,8 @@ constexpr byte kOtherSteelGrade = 14;
 
 // The grade menu of element n (1 or 2) and the strengths of the grade chosen. All or
 // nothing: when the strengths are abandoned (Esc), the element keeps its former grade
-// index, name, strengths and SteelMissing together. Esc in the menu changes nothing.
-// InputStatus is 0 afterwards.
+// index, name, strengths and SteelMissing together. Esc in the menu changes nothing and
+// leaves InputStatus 10; InputStatus is 0 otherwise.
 void ChooseSteelGrade(byte n);
 
 // Sets SteelFd, SteelRe, SteelRm[n] (n 1..3) from the grade of the element that part n

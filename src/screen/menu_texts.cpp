@@ -7,20 +7,13 @@
 #include "state/menus.h"
 #include "state/sections.h"
 
-namespace {
-
-// One menu row: the text with its hot letter blank, the mark that draws the letter, the key.
-struct TMenuRow {
-  const std::string& text;
-  const char* mark;
-  char key;
-};
-
 void SetMenuRow(byte row, const TMenuRow& r) {
   MenuItems[row] = r.text;
   MenuHotMarks[row] = r.mark;
   MenuHotKeys[row] = r.key;
 }
+
+namespace {
 
 const std::string& ExitText() { return W(" YJŚCIE"); }
 

@@ -5,6 +5,14 @@
 
 #include "state/types.h"
 
+// One menu row: the text with its hot letter blank, the mark that draws the letter, the key.
+struct TMenuRow {
+  const std::string& text;
+  const char* mark;
+  char key;
+};
+// Row `row` of the menu tables := r.
+void SetMenuRow(byte row, const TMenuRow& r);
 // Row `row` of a menu whose hot letter is the first `key` in text: the text with that
 // letter blanked, its mark and its key.
 void SetHotLetterRow(byte row, const std::string& text, char key);

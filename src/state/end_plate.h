@@ -27,8 +27,9 @@ extern double EndPlateHalfWidth, EndPlateHeightPart1, EndPlateHeightPart2;
 
 // The definition: which layout family made it (none: the joint is not defined, and the
 // calculation must refuse), and the angle and bolt diameter it was made with; the
-// copies of element I and II are section slots 5 and 9. EndPlateDefThroat1/2 are the
-// flange and web throats of a layout with butt-welded flanges.
+// copies of element I and II are section slots 5 and 9. EndPlateDefThroat1/2/3 are the
+// throats of the three weld groups the layout was made with: the bolts' clearances to
+// the weld toes rest on them.
 extern byte EndPlateLayoutFamily;
 constexpr byte kEndPlateFamilyNone = 0;
 constexpr byte kEndPlateFamilyI = 1;           // I-sections 1..4, 13, with ribs 24..26, 28, 30
@@ -36,4 +37,4 @@ constexpr byte kEndPlateFamilyButtFlange = 2;  // I-sections 1..4, 13 with butt-
 constexpr byte kEndPlateFamilyRibbedT = 3;     // ribs on both flanges, 29
 constexpr byte kEndPlateFamilyFlat = 4;        // flat sections 16, 23, 27
 extern double EndPlateLayoutAngle, EndPlateLayoutBoltD;
-extern double EndPlateDefThroat1, EndPlateDefThroat2;
+extern double EndPlateDefThroat1, EndPlateDefThroat2, EndPlateDefThroat3;

@@ -79,7 +79,9 @@ void SetStartValues() {
   for (int i = 1; i <= 3; ++i) {
     WeldThroatNominal[i] = 0;
     WeldThroatText[i] = "0";
+    WeldDefThroat[i] = 0;
   }
+  WeldDefKind = 0;
 
   SetBoltSet(BoltMenuIndex, BoltDiameter, BoltClassIndex, WrenchWallDistance, WrenchBoltDistance, BoltName,
              BoltShearPlane);
@@ -92,6 +94,7 @@ void SetStartValues() {
   FlangeBoltNy = 2;
   BoltCategory = 1;
   EndPlateLayoutType = 1;
+  EndPlateDefThroat1 = EndPlateDefThroat2 = EndPlateDefThroat3 = 0;
   EndPlateLayoutFamily = kEndPlateFamilyNone;
   BoltsPrestressed = 2;
 

@@ -123,6 +123,17 @@ TEST_F(SteelGradeTest, AbandonedGradeChangeKeepsTheOldGradeWhole) {
   }
 }
 
+// Esc in the grade menu changes nothing and says so: the data menus of the joints leave
+// by their exit path on InputStatus 10.
+TEST_F(SteelGradeTest, EscInTheGradeMenuLeavesInputStatus10) {
+  Start("key Down 2\nkey Esc\n");
+  GiveSt3(2);
+  ChooseSteelGrade(2);
+  ExpectSt3Kept(2);
+  EXPECT_EQ(SteelMissing[2], 0);
+  EXPECT_EQ(InputStatus, 10);
+}
+
 TEST_F(SteelGradeTest, AnotherGradeTakesItsTypedNameAndStrengths) {
   Start("key Down 12\nkey Enter\ntype S355\nkey Enter\ntype 300\nkey Enter\ntype 355\nkey Enter\ntype 470\nkey Enter\n");
   GiveSt3(1);

@@ -75,7 +75,7 @@ TEST(DataMenuScenario, ATeeOffersFourKindsAndEscStillNamesTheKindInThePanel) {
 
 TEST(DataMenuScenario, TheTransverseWeldedKindAsksForItsVariantOnAnISection) {
   ScenarioResult r = RunScenario(std::string(kRolledI) + kSteel +
-                                 "key R\nkey P\nsnap variants\nkey Esc\nsnap kinds\nkey P\nkey B\nsnap data\n"
+                                 "key R\nkey P\nsnap variants\nkey Esc\nsnap kinds\nkey P\nkey B\nkey M\nsnap data\n"
                                  "key Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(r.Shows("variants", "Z BLACHĄ CZOŁOWĄ"));
@@ -83,7 +83,7 @@ TEST(DataMenuScenario, TheTransverseWeldedKindAsksForItsVariantOnAnISection) {
   EXPECT_TRUE(r.Shows("variants", "Z PASEM PRZ. SKRZYNKOWEGO"));
   EXPECT_EQ(RunAt(r, "variants", 200, 217), "14,W");
   // Esc goes back to the connection-type menu; a variant goes on to the kind's data
-  // menu, and from there (as yet it returns at once) to the data menu.
+  // menu, and its "MENU DANE - WYJŚCIE" back to the data menu.
   EXPECT_TRUE(r.Shows("kinds", "POPRZECZNE   -  SPAWANE"));
   EXPECT_FALSE(r.Shows("data", "POPRZECZNE   -  SPAWANE"));
   EXPECT_TRUE(r.Shows("data", "MAŁA STATYKA"));

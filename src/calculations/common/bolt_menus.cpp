@@ -1,6 +1,7 @@
 // The two bolt menus of the bolted calculations: the kind of holes, the bolt class.
 #include "calculations/common/bolt_menus.h"
 
+#include <cmath>
 #include <string>
 
 #include "calculations/common/calc_frame.h"
@@ -21,6 +22,16 @@ std::string ClassText(byte index, int width) {
   std::string s = index >= 1 && index <= 10 ? kBoltClasses[index] : "";
   if (int(s.size()) < width) s.insert(0, width - s.size(), ' ');
   return s;
+}
+
+// The column of the bolt grid of a diameter (cm): 1 M10, 2 M12, 3 M16, 4 M20, 5 M24,
+// 6 M30.
+byte BoltGridSize(double d) {
+  static const double diameters[7] = {0, 1.0, 1.2, 1.6, 2.0, 2.4, 3.0};
+  byte size = 1;
+  for (byte s = 2; s <= 6; ++s)
+    if (std::fabs(d - diameters[s]) < std::fabs(d - diameters[size])) size = s;
+  return size;
 }
 
 }  // namespace
@@ -57,9 +68,10 @@ void ChooseBoltClass() {
     MenuHotMarks[i] = "";
     MenuHotKeys[i] = ' ';
   }
-  const byte oldIndex = BoltClassIndex;
   ChooseFromMenu(10, BoltClassIndex, false, false, 20, 55, BoltClassIndex);
-  BoltMenuIndex = byte(BoltMenuIndex + (BoltClassIndex - oldIndex));
+  // From the size and the class, not by the step of the class: another kind may have
+  // left the main set's grid item out of step with its class.
+  BoltMenuIndex = byte((BoltGridSize(BoltDiameter) - 1) * 10 + BoltClassIndex);
   ClearWorkArea();
   BoltName = "M" + FormatReal(10 * BoltDiameter, 1, 0) + " " + ClassText(BoltClassIndex, 4);
 }

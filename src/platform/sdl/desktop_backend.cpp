@@ -2,6 +2,7 @@
 // window events, message boxes, the CUPS print dialog and jobs, the X11 clipboard.
 #include <SDL.h>
 #include <cairo.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/backend.h"
@@ -425,6 +427,12 @@ bool UseDesktopBackend(std::string* error) {
   // second of one small picture need no GPU, and without one SDL would otherwise load
   // a software OpenGL with a thread per core just to find that out.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // Without a session bus SDL's D-Bus client would start one (dbus-launch) only to ask
+  // it about the screen saver and input methods, which the program does not use.
+  const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+  std::string userBus = runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
+  if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && (userBus.empty() || access(userBus.c_str(), F_OK) != 0))
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display: cannot open the window (") + SDL_GetError() + ")";

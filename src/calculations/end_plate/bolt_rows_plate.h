@@ -1,0 +1,9 @@
+// Bolt rows of the end plate of a cruciform (type 16), a plate (23) and a flat bar with
+// a rib (27): axial force and shear only.
+#pragma once
+#include "calculations/end_plate/end_plate_calc.h"
+
+// One row of four bolts (two for layout 1 of a plate; two rows for layout 2 of a flat
+// bar with a rib), the axial force spread evenly with fixed row factors, then the plate
+// thickness. InputStatus 1 afterwards: the thickness refused; the caller breaks off.
+void CalcBoltRowsPlateOnly(TEndPlateCalc& calc);

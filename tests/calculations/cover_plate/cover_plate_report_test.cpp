@@ -1,0 +1,255 @@
+// Reports of the bolted cover-plate and stiffener joints, byte for byte against the
+// reports derived by hand in fixtures/derive_reports.py, and the refusals before the
+// report starts.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "../../screen/screen_fixture.h"
+#include "calculations/calculations.h"
+#include "calculations/common/bolt_utilisation_block.h"
+#include "screen/input_fields.h"
+#include "state/bolts.h"
+#include "state/forces.h"
+#include "state/lap_bolted.h"
+#include "state/lap_welded.h"
+#include "state/report.h"
+#include "state/sections.h"
+#include "state/steel.h"
+
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Fixture(const std::string& name) {
+  return ReadFile(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/cover_plate/fixtures/" + name + ".rob");
+}
+
+class CoverPlateReportTest : public ScreenTest {
+ protected:
+  void SetUp() override {
+    ScreenTest::SetUp();
+    CfgPolishLetters = 1;
+    ApplyPolishLetters();
+    CfgFullOutput = 1;
+    JobNumber.clear();
+    ElementName.clear();
+    CalcNumber = 0;
+    ReportFile.Name = OutDir() + "/wyniki1.rob";
+    ElementSectionTypes[1] = ElementSectionTypes[6] = 2;
+    SecName[1] = "IPE 300";
+    SetSlot(1);
+    SetSlot(6);
+    SecA[1] = 53.8;
+    SecJx[1] = 8360;
+    SecJy[1] = 604;
+    SecDefined[1] = SecDefined[2] = 1;
+    SecDrawScale[1] = 100 / 30.0;
+    ElementSectionTypes[2] = 200;
+    SteelGradeName[1] = SteelGradeName[2] = "St3S";
+    for (int i = 1; i <= 3; ++i) {
+      SteelFd[i] = 215;
+      SteelRe[i] = 235;
+      SteelRm[i] = 375;
+    }
+    ForceN = ForceVx = ForceVy = ForceMx = ForceMy = ForceMs = 0;
+    BoltCategory = 1;
+    BoltsPrestressed = 2;
+    FrictionCoefficient = 0.5;
+    ShelteredStructure = 0;
+    ConnectionType = 4;
+    StiffenerT1 = StiffenerL1 = 0;
+    CoverPlateType = 2;
+    WebPlateThickness = 0.8;
+    WebPlateWidth = 24.8;
+    FlangePlateThickness = FlangePlateWidth = 0;
+    LapGapL1 = 0.8;
+    LapLengthAw = 13.8;
+    LapLengthAf = 0;
+    SetWebBolts(5, "M20  5.8");
+    WebBoltNx = 2;
+    WebBoltNy = 3;
+    WebBoltDist1 = 8;
+    WebBoltDist2 = 7;
+    WebBoltDist3 = WebBoltDist4 = 3;
+    FlangeBoltDiameter = 1.6;
+    FlangeBoltClassIndex = 5;
+    FlangeBoltMenuIndex = 25;
+    FlangeBoltShearPlane = 1;
+    FlangeBoltName = "M16  5.8";
+    FlangeWrenchBoltDistance = 4.0;
+    FlangeWrenchWallDistance = 2.5;
+    FlangeBoltNx = 3;
+    FlangeBoltNy = 2;
+    FlangeBoltDist1 = 5.0;
+    FlangeBoltDist2 = 3.855;
+    FlangeBoltDist5 = 6.0;
+    FlangeBoltDist6 = FlangeBoltDist7 = 3.0;
+    Define();
+  }
+  void SetSlot(int n) {
+    SecH[n] = 30;
+    SecBf[n] = SecBf2[n] = 15;
+    SecTf[n] = SecTf2[n] = 1.07;
+    SecTw[n] = 0.71;
+    SecR[n] = 1.5;
+    SecD[n] = 30;
+    SecT[n] = 1.07;
+  }
+  void SetWebBolts(byte cls, const std::string& name) {
+    WebBoltDiameter = 2.0;
+    WebBoltClassIndex = cls;
+    WebBoltMenuIndex = 30 + cls;
+    WebBoltShearPlane = 1;
+    WebBoltName = name;
+    WebWrenchBoltDistance = 5.0;
+    WebWrenchWallDistance = 2.5;
+  }
+  // The copies a completed joint description saves.
+  void Define() {
+    LapDefCoverPlateType = CoverPlateType;
+    LapDefWebPlateThickness = WebPlateThickness;
+    LapDefWebPlateWidth = WebPlateWidth;
+    LapDefFlangePlateThickness = FlangePlateThickness;
+    LapDefFlangePlateWidth = FlangePlateWidth;
+    LapDefLengthAw = LapLengthAw;
+    LapDefLengthAf = LapLengthAf;
+    LapDefGapL1 = LapGapL1;
+    LapDefStiffenerT1 = StiffenerT1;
+    LapDefStiffenerL1 = StiffenerL1;
+    LapDefWebBoltDiameter = WebBoltDiameter;
+    LapDefWebWrenchBoltDistance = WebWrenchBoltDistance;
+    LapDefWebWrenchWallDistance = WebWrenchWallDistance;
+    LapDefFlangeBoltDiameter = FlangeBoltDiameter;
+    LapDefFlangeWrenchBoltDistance = FlangeWrenchBoltDistance;
+    LapDefFlangeWrenchWallDistance = FlangeWrenchWallDistance;
+  }
+  std::string Run(const std::string& script, bool stiffener = false) {
+    Start(script);
+    ConnectionType = stiffener ? 6 : 4;
+    CalcBoltedCoverPlateJoint(stiffener);
+    return ReadFile(ReportFile.Name);
+  }
+};
+
+// Hole menu: Enter (fitted holes); after-calculation menu: W (leave).
+const char* const kHoleThenLeave = "key Enter\nkey W\n";
+
+TEST_F(CoverPlateReportTest, WebCoverPlatesUnderShear) {
+  ForceVy = 60;
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("web_plates_vy"));
+  EXPECT_NEAR(UtilisationDesign, BoltUtilisation, 1e-12);
+}
+
+TEST_F(CoverPlateReportTest, FlangeCoverPlatesWithAMoment) {
+  ForceVy = 60;
+  ForceMx = 50;
+  FlangePlateThickness = 1.0;
+  FlangePlateWidth = 15;
+  LapLengthAf = 15.8;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("flange_plates_moment"));
+}
+
+TEST_F(CoverPlateReportTest, BeamOnAStiffener) {
+  ForceVy = 40;
+  CoverPlateType = 1;
+  WebPlateThickness = 1.0;
+  WebPlateWidth = 20;
+  StiffenerT1 = 1.5;
+  StiffenerL1 = 0.75;
+  LapGapL1 = 1.5;
+  LapLengthAw = 15.5;
+  WebBoltDist1 = 7;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave, true), Fixture("stiffener"));
+}
+
+TEST_F(CoverPlateReportTest, CategoryBWithItsCharacteristicCheck) {
+  ForceVy = 60;
+  BoltCategory = 2;
+  BoltsPrestressed = 1;
+  SetWebBolts(9, "M20 10.9");
+  Define();
+  // Service forces: five fields and the divisor 1.30 taken with Enter, then the summary.
+  EXPECT_EQ(Run("key Enter 7\nkey Enter\nkey W\n"), Fixture("category_b"));
+  EXPECT_GT(UtilisationCharacteristic, 0);
+  EXPECT_GE(UtilisationDesign, UtilisationCharacteristic);
+}
+
+TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
+  ForceVy = 60;
+  WebPlateThickness = WebPlateWidth = 0;
+  FlangePlateThickness = 1.0;
+  FlangePlateWidth = 15;
+  LapLengthAw = 0;
+  LapLengthAf = 15.8;
+  Define();
+  EXPECT_EQ(Run("key Enter\nkey Enter\n"), Fixture("no_web_plates"));
+  EXPECT_DOUBLE_EQ(UtilisationDesign, 100);
+}
+
+TEST_F(CoverPlateReportTest, TheDrawingOnlyDraws) {
+  ForceVy = 60;
+  LapLengthAw = LapDefLengthAw = 20;  // longer than the bolts need
+  // Hole menu, "RYSUNEK", then the drawing output left with "WYJŚCIE".
+  const std::string report = Run("key Enter\nkey R\nkey W\n");
+  EXPECT_DOUBLE_EQ(LapLengthAw, 20);
+  EXPECT_DOUBLE_EQ(WebBoltDist1, 8);
+  EXPECT_NE(report.find("KONIEC OBLICZENIA: 1"), std::string::npos);
+}
+
+TEST_F(CoverPlateReportTest, RefusedBeforeTheReportWithoutAValidDefinition) {
+  ForceVy = 60;
+  std::ofstream(ReportFile.Name) << "previous\n";
+  struct {
+    const char* why;
+    void (*spoil)();
+  } cases[] = {
+      {"never approved", [] { LapDefCoverPlateType = 0; }},
+      {"a group without bolts", [] { WebBoltNy = 0; }},
+      {"bolt diameter changed", [] { WebBoltDiameter = 2.4; }},
+  };
+  for (const auto& c : cases) {
+    SetUp();
+    std::ofstream(ReportFile.Name) << "previous\n";
+    c.spoil();
+    EXPECT_EQ(Run("key Enter\n"), "previous\n") << c.why;
+    EXPECT_EQ(CalcNumber, 0) << c.why;
+  }
+}
+
+TEST_F(CoverPlateReportTest, ClassAdviceWorksOnTheGroupsOwnSet) {
+  ForceVy = 60;
+  BoltsPrestressed = 1;    // preloaded bolts of class 5.8 get the advice
+  BoltClassIndex = 9;      // the main set is of class 10.9: it must not hide the advice
+  BoltMenuIndex = 19;
+  // Group menu: web plates; the class menu opens on 5.8, four rows down is 10.9; then
+  // leave the group menu, the hole menu and the after-calculation menu.
+  Run("key A\nkey Down 4\nkey Enter\nkey W\nkey Enter\nkey W\n");
+  EXPECT_EQ(WebBoltClassIndex, 9);
+  EXPECT_EQ(WebBoltName, "M20 10.9");
+  EXPECT_EQ(WebBoltMenuIndex, 39);
+}
+
+class BoltUtilisationBlockTest : public ScreenTest {};
+
+TEST_F(BoltUtilisationBlockTest, ShowsTheBoltsOwnFactor) {
+  BoltCategory = 2;
+  BoltUtilisation = 0.5;
+  UtilisationDesign = 100;  // a plate far over its strength does not make the bolts ">10"
+  UtilisationCharacteristic = 12;
+  DrawBoltUtilisationBlock();
+  EXPECT_NE(RowText(71).find("OBLICZ.=0.50"), std::string::npos) << RowText(71);
+  EXPECT_NE(RowText(86).find("CHARAK.=>10"), std::string::npos) << RowText(86);
+  BoltCategory = 1;
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// Bolt rows of the I-sections: the rows of a layout, the lever arm, which rows carry the
+// moment for either sign of it and of the layout, the axial part, and the refusals of
+// layouts that form no row for the moment.
+#include "calculations/end_plate/bolt_rows.h"
+
+#include "calculations/end_plate/end_plate_bolts.h"
+#include "end_plate_fixture.h"
+
+namespace {
+
+class BoltRowsI : public EndPlateTest {
+ protected:
+  // The rows of the present layout for the plane forces N (kN) and Mx (kNm).
+  TEndPlateCalc Rows(double N, double Mx) {
+    PlaneN = N;
+    PlaneMx = Mx;
+    StartReportFile();
+    TEndPlateCalc calc{};
+    calc.RowTableHeading = "ROWS";
+    calc.AngleFactor1 = calc.AngleFactor2 = 1;
+    calc.LayoutTypeAbs = byte(std::abs(EndPlateLayoutType));
+    CalcEndPlateBoltResistances(calc);
+    CalcBoltRowsISection(calc);
+    return calc;
+  }
+  // Layout 2 or 9 (signed) of the IPE 300 with M20: c1 208, c2 81, c3 50 mm.
+  static void PutSymmetricLayout(int type) {
+    PutLayoutMinus3();
+    EndPlateLayoutType = type;
+    EndPlateHeightPart1 = EndPlateHeightPart2 = 21.5;
+    if (std::abs(type) == 9) EndPlateColDistances[3] = 50;
+  }
+  // The lines after the resistance line, up to the lever-arm line.
+  std::vector<std::string> RowList() {
+    std::vector<std::string> lines = ReportLines();
+    std::vector<std::string> list;
+    for (size_t i = 1; i < lines.size(); ++i) {
+      list.push_back(lines[i]);
+      if (lines[i].rfind("ho[cm]=", 0) == 0) break;
+    }
+    return list;
+  }
+};
+
+TEST_F(BoltRowsI, RowListOfLayouts1And9) {
+  EndPlateLayoutType = 1;
+  EndPlateColDistances[2] = 0;
+  Rows(0, 60);
+  EXPECT_EQ(RowList(), (std::vector<std::string>{"ROWS", "i  m    y[cm]", "2  2    10.40", "5  2   -10.40", "",
+                                                 "ho[cm]=28.93  delho[cm]=0.00"}));
+  Start("");
+  PutSymmetricLayout(9);
+  Rows(0, 60);
+  EXPECT_EQ(RowList(), (std::vector<std::string>{"ROWS", "i  m    y[cm]", "1  2    18.50", "2  2    10.40",
+                                                 "3  2     5.40", "4  2    -5.40", "5  2   -10.40",
+                                                 "6  2   -18.50", "", "", "ho[cm]=28.93  delho[cm]=0.00"}));
+}
+
+TEST_F(BoltRowsI, LeverArmShiftFromADeepSectionOrASlenderWeb) {
+  // Welded I, tf 1.0 cm: ho = h - tf. A web of 1.0 cm is stocky; delho = ho/6 for ho
+  // above 40 cm, or for a web slenderness (h - 2 tf)/tw above 140 sqrt(215/fd) = 140
+  // (28/0.19 = 147; 28/0.25 = 112).
+  struct Case {
+    double h, tw, delho;
+  };
+  for (const Case& c : {Case{41.0, 1.0, 0}, Case{41.01, 1.0, 40.01 / 6}, Case{30.0, 0.19, 29.0 / 6},
+                        Case{30.0, 0.25, 0}}) {
+    Start("");
+    PutBuiltUp(1, 13, c.h, 20, 1.0, c.tw);
+    EndPlateLayoutType = 1;
+    EndPlateColDistances[2] = 0;
+    const TEndPlateCalc calc = Rows(0, 60);
+    EXPECT_NEAR(calc.LeverArmShift, c.delho, 1e-12) << c.h << " " << c.tw;
+  }
+}
+
+TEST_F(BoltRowsI, TheMomentGoesToTheRowsOnTheTensionSide) {
+  // With a positive Mx side 2 is in tension: layout 2 has rows 1 to 4 on side 1, so
+  // factor row 1 (0.8, 1.0) goes to rows 6 and 5; layout -2 keeps it on rows 1 and 2;
+  // layout 9 likewise to 6, 5, 4 or 1, 2, 3. A negative Mx turns it round.
+  struct Case {
+    int type;
+    double Mx;
+    double coef[7];
+  };
+  const Case cases[] = {
+      {2, 60, {0, 0, 0, 0, 0, 1.0, 0.8}},       {-2, 60, {0, 0.8, 1.0, 0, 0, 0, 0}},
+      {2, -60, {0, 0.8, 1.0, 0, 0, 0, 0}},      {9, 60, {0, 0, 0, 0, 0.8, 1.0, 0.8}},
+      {-9, 60, {0, 0.8, 1.0, 0.8, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    Start("");
+    PutSymmetricLayout(c.type);
+    const TEndPlateCalc calc = Rows(0, c.Mx);
+    ASSERT_EQ(InputStatus, 0);
+    for (int j = 1; j <= 6; ++j) EXPECT_NEAR(calc.RowTensionCoef[j], c.coef[j], 1e-12) << c.type << " row " << j;
+  }
+}
+
+TEST_F(BoltRowsI, ARowAtExactlySixTenthsOfTheLeverDoesNotCount) {
+  // Welded I h 31, tf 1.0: ho = 30, 0.6 ho = 18. Layout 1 with c1 60 mm puts row 5 at
+  // ho/2 + 3 = 18 from the compression flange: no row carries the moment, refused;
+  // with c1 62 mm it carries it alone.
+  PutBuiltUp(1, 13, 31, 20, 1.0, 0.8);
+  EndPlateLayoutType = 1;
+  EndPlateColDistances[1] = 60;
+  EndPlateColDistances[2] = 0;
+  TEndPlateCalc calc = Rows(0, 60);
+  EXPECT_EQ(InputStatus, 1);
+  EXPECT_EQ(calc.LeverSum[1], 0);
+  EXPECT_EQ(Messages(), std::vector<std::string>{"ŻADEN SZEREG ŚRUB NIE PRZENOSI MOMENTU: | "
+                                                 "SZEREGI ZA BLISKO PASA ŚCISKANEGO (d<=0.6ho)!"});
+  Start("");
+  PutBuiltUp(1, 13, 31, 20, 1.0, 0.8);
+  EndPlateLayoutType = 1;
+  EndPlateColDistances[1] = 62;
+  EndPlateColDistances[2] = 0;
+  calc = Rows(0, 60);
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_DOUBLE_EQ(calc.LeverSum[1], 2 * 18.1);
+  EXPECT_EQ(calc.RowTensionCoef[5], 1.0);
+  // 60 kNm over a flange force of 100 60/30 = 200 kN at the row's lever: 200 30/36.2.
+  EXPECT_NEAR(calc.TensionScale, 200 * 30 / 36.2, 1e-9);
+}
+
+TEST_F(BoltRowsI, PureTensionIsSpreadByTheAxialFactors) {
+  // N 200 kN, Mx 0: both flanges 100 kN, side 1 counts as the tension side; the moment
+  // part (its bolt sum 101.6 kN below N) gives nothing, and the factors 0.7, 1.0, 1.0,
+  // 0.7 of layout 2 share N: 200/6.8 on rows 2 and 5, 0.7 of it on rows 1 and 6.
+  PutSymmetricLayout(2);
+  const TEndPlateCalc calc = Rows(200, 0);
+  EXPECT_EQ(calc.TensionOnSide1[1], 1);
+  EXPECT_EQ(calc.FlangeTensionMax[1], 100);
+  EXPECT_NEAR(calc.TensionScale, 200 / 6.8, 1e-9);
+  const double coef[7] = {0, 0.7, 1.0, 0, 0, 1.0, 0.7};
+  for (int j = 1; j <= 6; ++j) EXPECT_NEAR(calc.RowTensionCoef[j], coef[j], 1e-12) << j;
+  EXPECT_EQ(calc.TensionScaleChar, 1e-6);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(calc.RowSlipCoef[j], 0) << j;
+}
+
+TEST_F(BoltRowsI, CompressionAloneGivesNoBoltForce) {
+  PutSymmetricLayout(2);
+  const TEndPlateCalc calc = Rows(-300, 0);
+  EXPECT_EQ(InputStatus, 0);
+  EXPECT_EQ(calc.TensionScale, 1e-6);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(calc.RowTensionCoef[j], 0) << j;
+}
+
+TEST_F(BoltRowsI, CategoryFFillsTheSlipCoefficientsFromTheDesignForces) {
+  PutSymmetricLayout(-2);
+  BoltCategory = 3;
+  const TEndPlateCalc calc = Rows(0, 60);
+  EXPECT_EQ(calc.ForceSetFirst, 2);
+  EXPECT_EQ(calc.FlangeForce2[2], calc.FlangeForce2[1]);
+  EXPECT_NEAR(calc.RowSlipCoef[2], 1.0, 1e-12);
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(calc.RowTensionCoef[j], 0) << j;
+}
+
+TEST_F(BoltRowsI, FactorRowsByBoltSizeAndRibbedMoment) {
+  struct Case {
+    byte type;
+    int layout;
+    double d, Mx;
+    byte k1, k2;
+  };
+  const Case cases[] = {
+      {2, 4, 2.0, 60, 6, 8},   {2, 4, 2.4, 60, 12, 13}, {24, 4, 2.0, 60, 7, 9}, {2, 8, 3.0, 60, 14, 15},
+      {2, 11, 2.0, 60, 10, 11}, {24, 2, 2.0, -60, 2, 16}, {24, 2, 2.0, 60, 1, 16}, {26, -2, 2.0, -60, 1, 16},
+  };
+  for (const Case& c : cases) {
+    Start("");
+    if (c.type != 2) {
+      PutBuiltUp(1, c.type, 30, 15, 1.07, 0.71, 10, 1.0);
+      WeldThroatNominal[3] = 0.5;
+    }
+    PutSymmetricLayout(c.layout);
+    EndPlateRowDistances[2] = 178;
+    EndPlateColDistances[3] = EndPlateColDistances[4] = 50;
+    PutBolts(c.d, 8, 1);
+    const TEndPlateCalc calc = Rows(0, c.Mx);
+    EXPECT_EQ(calc.FactorRow[1], c.k1) << int(c.type) << " layout " << c.layout << " d " << c.d;
+    EXPECT_EQ(calc.FactorRow[2], c.k2) << int(c.type) << " layout " << c.layout << " d " << c.d;
+  }
+}
+
+TEST_F(BoltRowsI, ALayoutTypeOutsideTheTableFormsNoRow) {
+  EndPlateLayoutType = 13;
+  const TEndPlateCalc calc = Rows(0, 60);
+  EXPECT_EQ(InputStatus, 1);
+  EXPECT_EQ(calc.RowCount, 0);
+  EXPECT_EQ(ReportLines().size(), 1u) << "only the resistance line";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"TEN TYP ROZMIESZCZENIA NIE DAJE SZEREGU ŚRUB: | "
+                                                 "ZDEFINIUJ PONOWNIE ROZMIESZCZENIE OTWORÓW!"});
+}
+
+}  // namespace
