@@ -168,14 +168,13 @@ void LayoutEndPlateBoltsButtFlange(int layoutType, TLayoutMode mode, double zoom
   const double W = g.A[g.Pairs()] + 1.5 * g.d, L = g.l2 / 20;
   DrawButtFlangeLayout(g, zoom, mode == TLayoutMode::Input, W, L);
   if (mode == TLayoutMode::Input) {
-    if (!InputButtFlangeDistances(g)) return;
-  } else {
-    WriteEndPlateSizeText(20 * W, 20 * L);
-    if (mode == TLayoutMode::Draw) return;
+    InputButtFlangeDistances(g);
+    return;
+  }
+  WriteEndPlateSizeText(20 * W, 20 * L);
+  if (mode == TLayoutMode::Display) {
     InputStatus = kInputEntered;
     EndPlateHalfWidth = W;
     EndPlateHeightPart1 = EndPlateHeightPart2 = L;
   }
-  EndPlateDefThroat1 = WeldThroatNominal[1];
-  EndPlateDefThroat2 = WeldThroatNominal[2];
 }

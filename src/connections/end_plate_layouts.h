@@ -22,7 +22,6 @@
 // and stores it in EndPlateHalfWidth and EndPlateHeightPart1/2. Draw mode writes
 // nothing, shows no message and leaves InputStatus alone.
 void LayoutEndPlateBoltsI(int layoutType, TLayoutMode mode, double zoom);
-// Also stores EndPlateDefThroat1/2 after a completed input or display pass.
 void LayoutEndPlateBoltsButtFlange(int layoutType, TLayoutMode mode, double zoom);
 // One layout, no overview: the input pass finds the least distances itself.
 void LayoutEndPlateBoltsRibbedT(TLayoutMode mode, double zoom);

@@ -226,10 +226,8 @@ TEST_F(EndPlateLayoutTest, DrawModeOnlyDraws) {
   // Web welds too short for the bolts: no message and nothing stored in Draw mode.
   SetThroats(0, 0.4, 0);
   WebWeldLength = 50;
-  EndPlateDefThroat1 = EndPlateDefThroat2 = 9;
   LayoutEndPlateBoltsButtFlange(1, TLayoutMode::Draw, 2.8);
   EXPECT_EQ(Messages(), std::vector<std::string>{});
-  EXPECT_EQ(EndPlateDefThroat2, 9);
   EXPECT_EQ(InputStatus, 7);
 }
 
@@ -266,7 +264,6 @@ TEST_F(EndPlateLayoutTest, ButtFlangeTypeFive) {
   EndPlateRowDistances[1] = 78, EndPlateColDistances[1] = 50, EndPlateColDistances[2] = 100;
   LayoutEndPlateBoltsButtFlange(5, TLayoutMode::Input, 2.8);
   ExpectStored({78, 178, 0}, {50, 50}, "type 5");
-  EXPECT_DOUBLE_EQ(EndPlateDefThroat2, 0.4);
   LayoutEndPlateBoltsButtFlange(5, TLayoutMode::Display, 2.8);
   EXPECT_NE(RowText(436).find("238X200X20.0"), std::string::npos) << RowText(436);
   EXPECT_DOUBLE_EQ(EndPlateHalfWidth, 11.9);

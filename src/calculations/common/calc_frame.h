@@ -11,6 +11,8 @@
 //                           WriteJointPlaneForces
 //   element_description.h   WriteElementDescription
 //   weld_utilisation.h      WriteWeldUtilisation; the fillet weld factors κ and Tab. 18
+//   cover_plates.h          the cover-plate support of kinds 2, 4 and 6: channel factor,
+//                           forces of the plate groups, torsion pair, plate check, label
 //   bolt_menus.h            ChooseHoleType, ChooseBoltClass
 //
 // A calculation, in the usual order of its steps (each kind's own order may differ, but

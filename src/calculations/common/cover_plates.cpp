@@ -31,8 +31,9 @@ double CalcChannelMxFactor(double V) {
   if (!Channel(ElementSectionTypes[1])) return 1.0;
   const double tw = SecTw[1];
   const double VR = 0.058 * SteelFd[1] * SecH[1] * tw;
+  // The shear is compared by its magnitude: a negative shear loads the web as much.
   double f = 0.00001;
-  if (V < VR) {
+  if (std::fabs(V) < VR) {
     const double q = std::fabs(V) * SecE[1] * tw / (SecBf[1] * SecTf[1] * VR);
     f = 0.85 - q * q;
   }

@@ -11,7 +11,8 @@
 #pragma once
 #include "state/types.h"
 
-// 1/f for a channel (1 000 000 when f is not above 1e-6), 1.0 for every other section.
+// 1/f for a channel (1 000 000 when f is not above 1e-6; f = 0.00001 when |V| reaches the
+// web's shear resistance 0.058 fd h tw), 1.0 for every other section.
 double CalcChannelMxFactor(double V);
 // part 0 the web plates, 1 the flange plates; k the channel factor. PlaneMx and PlaneMs
 // are set to 0.
