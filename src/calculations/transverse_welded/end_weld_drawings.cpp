@@ -26,7 +26,9 @@ void DrawFilletWeldLayout() {
 
 void DrawButtWeldLayout() { DrawButtWeldJoint(0); }
 
+// Draws nothing once the calculation that holds the weld blocks has ended.
 void DrawReducedStressDiagram() {
+  if (WeldTable == nullptr || WeldStressBuffer == nullptr) return;
   constexpr int cx = 175, cy = 250;
   const byte t = ElementSectionTypes[1];
   const int points = t == kSecCircularTube ? 1 : 2;

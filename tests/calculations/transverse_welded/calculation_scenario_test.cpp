@@ -59,7 +59,7 @@ bool LogHas(const ScenarioResult& r, const std::string& text) {
 
 }  // namespace
 
-TEST(TransverseWeldedScenario, CalculatedFromTheMainBarAppendedAndPrinted) {
+TEST(TransverseWeldedCalculationScenario, CalculatedFromTheMainBarAppendedAndPrinted) {
   ScenarioResult r = RunScenario(Joint() + "snap after\nkey W\nkey S\nkey U\nkey B\nkey W\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
@@ -72,7 +72,7 @@ TEST(TransverseWeldedScenario, CalculatedFromTheMainBarAppendedAndPrinted) {
 
 // Both drawings: the welds with the joint sketch printed, the reduced stresses copied to
 // the clipboard; each saved as screen images. The report stays as it was written.
-TEST(TransverseWeldedScenario, DrawingsPrintedAndSavedAsImages) {
+TEST(TransverseWeldedCalculationScenario, DrawingsPrintedAndSavedAsImages) {
   ScenarioResult r = RunScenario(Joint() + "key R\nsnap welds\nkey R\nsnap stresses\nkey S\nkey W\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(LogHas(r, "print: print1.pdf"));
@@ -87,7 +87,7 @@ TEST(TransverseWeldedScenario, DrawingsPrintedAndSavedAsImages) {
 
 // "ZMIANA GRUBOŚCI SPOIN" takes a1 8 mm without a new report; the next calculation
 // (number 2) works with it.
-TEST(TransverseWeldedScenario, ThroatsChangedAfterTheCalculation) {
+TEST(TransverseWeldedCalculationScenario, ThroatsChangedAfterTheCalculation) {
   ScenarioResult r = RunScenario(Joint() +
                                      "key Z\nkey Down 6\nkey Enter\nkey Down 26\nkey Enter\nkey Space\n"
                                      "snap changed\nkey O\nkey W\nkey W\n",
@@ -101,7 +101,7 @@ TEST(TransverseWeldedScenario, ThroatsChangedAfterTheCalculation) {
 
 // Closing the window inside the after-calculation menu: the menu returns on "RYSUNEK",
 // the drawings are shown without output, and the report is closed whole.
-TEST(TransverseWeldedScenario, ClosedInsideTheAfterCalculationMenu) {
+TEST(TransverseWeldedCalculationScenario, ClosedInsideTheAfterCalculationMenu) {
   ScenarioResult r = RunScenario(Joint() + "close ok\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
