@@ -2,12 +2,14 @@
 // and the twelve openers with their titles, name prefixes and part counts.
 #include "members/section_library.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int kMaxRows = 52;      // the list menu holds at most 52 items
+// The count line, the heading and 52 rows of at most 512 bytes each.
+constexpr size_t kMaxWalFileBytes = (kMaxRows + 2) * 512;
 constexpr int kMaxNameText = 20;  // text of a row after its numbers
 constexpr int kMaxItemText = 67;  // a menu item
 
@@ -90,7 +94,7 @@ bool ParseRow(const std::string& line, byte k, TWalRow& row, std::string& error)
 }
 
 // Reads and checks the whole file. On a fault returns false with the line and reason.
-bool ReadWalRows(std::ifstream& file, byte k, std::vector<TWalRow>& rows, int& errorLine,
+bool ReadWalRows(std::istream& file, byte k, std::vector<TWalRow>& rows, int& errorLine,
                  std::string& error) {
   std::vector<std::string> lines;
   std::string line;
@@ -152,17 +156,25 @@ void OpenWalFamily(const std::string& file, const std::string& title, byte k, by
 }  // namespace
 
 void ReadWalFile(byte k) {
-  std::ifstream file(WalFile.Name, std::ios::binary);
-  if (!file) {
+  std::string bytes;
+  plat::TReadResult read = plat::ReadRegularFile(WalFile.Name, bytes, kMaxWalFileBytes);
+  if (read == plat::TReadResult::CannotOpen) {
     RefuseWalFile(W("BRAK DOSTĘPU DO PLIKU *.WAL !!"), "");
     MenuTitle.clear();
     return;
   }
+  std::istringstream file(bytes);
   std::vector<TWalRow> rows;
   int errorLine = 0;
   std::string error;
   bool ok = ReadWalRows(file, k, rows, errorLine, error);
-  file.close();
+  if (ok && read == plat::TReadResult::TooLarge) {
+    // More than a valid file can hold: more rows than the list takes, or rows no table
+    // has.
+    ok = false;
+    errorLine = int(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    error = W("PONAD 52 PRZEKROJE W PLIKU");
+  }
   if (!ok) {
     MenuTitle.clear();
     RefuseWalFile(W("WIERSZ ") + std::to_string(errorLine) + ": " + error,

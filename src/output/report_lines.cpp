@@ -7,11 +7,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
 
 bool ReadReportLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  std::string bytes;
+  if (plat::ReadRegularFile(path, bytes) != plat::TReadResult::Read) return false;
+  std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -21,6 +25,7 @@ bool ReadReportLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool AppendReportLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!plat::MayWriteFile(path)) return false;
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) return false;
   for (const std::string& line : lines) out << line << '\n';
@@ -45,7 +50,19 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
+bool OpenReportForWriting(std::fstream& out, const std::string& path) {
+  if (out.is_open()) out.close();
+  out.clear();
+  if (!plat::MayWriteFile(path)) {
+    out.setstate(std::ios::failbit);
+    return false;
+  }
+  out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  return bool(out);
+}
+
 bool ReplaceFileWith(const std::string& path, const std::string& text) {
+  if (!plat::MayWriteFile(path)) return false;
   const std::string temp = path + ".new";
   int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return false;

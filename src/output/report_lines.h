@@ -2,14 +2,21 @@
 // whole. Lines are Windows-1250 bytes; a line ends with "\n" (a "\r" before it is dropped
 // when read).
 #pragma once
+#include <fstream>
 #include <string>
 #include <vector>
 
+// Only regular files are read or written: anything else of that name (a folder, a FIFO)
+// is a file that cannot be opened, and a file made read-only is neither appended to nor
+// replaced.
 // False when the file cannot be opened for reading; lines is then empty.
 bool ReadReportLines(const std::string& path, std::vector<std::string>& lines);
 // Appends the lines to the file, creating it when missing. False when it cannot be
 // opened or written.
 bool AppendReportLines(const std::string& path, const std::vector<std::string>& lines);
+// Opens out to rewrite the file from its start. False (out failed, the file untouched)
+// when it may not be written.
+bool OpenReportForWriting(std::fstream& out, const std::string& path);
 // Writes text to a new file beside path and renames it over path only once it is
 // complete and on disk, so that a failure half-way leaves the previous file whole.
 // False (and the previous file untouched) when it cannot be written.

@@ -2,7 +2,11 @@
 #include "shell/start_up.h"
 
 #include <fstream>
+#include <sstream>
 #include <string>
+
+#include "output/report_lines.h"
+#include "platform/files.h"
 
 #include "shell/configuration.h"
 #include "shell/initial_data.h"
@@ -12,7 +16,8 @@
 
 void InitProgram() {
   SetStartValues();
-  std::ofstream empty(ReportFile2.Name, std::ios::binary | std::ios::trunc);
+  std::fstream empty;
+  OpenReportForWriting(empty, ReportFile2.Name);
   empty.close();
   if (empty.fail()) {
     ShowDirectoryNotWritable();
@@ -22,12 +27,21 @@ void InitProgram() {
   ReadConfigFile();
 }
 
+namespace {
+constexpr size_t kMaxBatchFileBytes = 64 * 1024;
+}  // namespace
+
 void ReadProgramDir() {
   ProgramDir.clear();
-  std::ifstream f("vel-mira.bat", std::ios::binary);
+  // A batch file is a few short lines; one that is not a regular file, is larger than
+  // any batch file or holds a NUL byte in its second line names no directory.
+  std::string bytes;
+  if (plat::ReadRegularFile("vel-mira.bat", bytes, kMaxBatchFileBytes) != plat::TReadResult::Read) return;
+  std::istringstream f(bytes);
   std::string line;
-  if (!f || !std::getline(f, line) || !std::getline(f, line)) return;
+  if (!std::getline(f, line) || !std::getline(f, line)) return;
   line = line.substr(0, line.find('\r'));
+  if (line.find('\0') != std::string::npos) return;
   size_t start = line.find_first_not_of(' ');
   if (start == std::string::npos) return;
   std::string word = line.substr(start, line.find(' ', start) - start);

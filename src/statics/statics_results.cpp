@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "output/report_lines.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
@@ -131,10 +132,7 @@ void WritePartialLoads(std::ostream& out, int first, int last, const TStaticsWor
 // a message.
 bool RunTextOutput(const TStaticsView& view, const TStaticsWork& w) {
   std::fstream& out = ReportFile.Stream;
-  if (out.is_open()) out.close();
-  out.clear();
-  out.open(ReportFile.Name, std::ios::out | std::ios::trunc | std::ios::binary);
-  bool written = bool(out);
+  bool written = OpenReportForWriting(out, ReportFile.Name);
   byte choice = 1;
   while (written) {
     SetTextOutputMenu();

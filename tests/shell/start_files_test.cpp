@@ -1,5 +1,6 @@
 // The files read at start-up: "konfig.prn" and "vel-mira.bat", well-formed and not.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -173,3 +174,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, BatchFileTest, ::testing::ValuesIn(kBatchCases),
 });
 
 }  // namespace
+
+// A batch file that is not a plain text file names no directory: a NUL byte in its
+// second line, a folder of that name, a FIFO (which is not waited on).
+TEST_F(WorkingDirectory, ABatchFileThatIsNoPlainTextFileNamesNoDirectory) {
+  Write("vel-mira.bat", std::string("x\n/opt/ve\0l-mira/data/vm\n", 25));
+  ProgramDir = "stale";
+  ReadProgramDir();
+  EXPECT_EQ(ProgramDir, "");
+  fs::remove("vel-mira.bat");
+  fs::create_directory("vel-mira.bat");
+  ReadProgramDir();
+  EXPECT_EQ(ProgramDir, "");
+  fs::remove("vel-mira.bat");
+  ASSERT_EQ(mkfifo("vel-mira.bat", 0600), 0);
+  ReadProgramDir();
+  EXPECT_EQ(ProgramDir, "");
+}

@@ -7,6 +7,7 @@
 
 #include "output/drawing_output.h"
 #include "platform/text_encoding.h"
+#include "output/report_lines.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
@@ -17,10 +18,7 @@
 // ---- Report file and skeleton ----
 
 void StartReportFile() {
-  std::fstream& out = ReportFile.Stream;
-  if (out.is_open()) out.close();
-  out.clear();
-  out.open(ReportFile.Name, std::ios::out | std::ios::trunc | std::ios::binary);
+  OpenReportForWriting(ReportFile.Stream, ReportFile.Name);
 }
 
 void RaiseCalcNumber() {

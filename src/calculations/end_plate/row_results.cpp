@@ -58,10 +58,11 @@ double WriteBearingTable(TEndPlateCalc& calc) {
     double ut = St / calc.BoltSRt;
     if (i <= 4) ut /= calc.RowOmega[1];
     if (ElementSectionTypes[1] == 23) ut *= calc.RowBeta[i];
+    ut = FiniteOrHuge(ut);
     largest = std::max(largest, ut);
-    const double sh = std::fabs(Sv / SRvv[i]);
+    const double sh = FiniteOrHuge(std::fabs(Sv / SRvv[i]));
     double U = ut > 0 && sh > 0 ? ut * ut + sh * sh : 0;
-    U = FiniteOrHuge(std::max({U, ut, sh}));
+    U = std::max({U, ut, sh});
     UtilisationDesign = std::max(UtilisationDesign, std::fabs(U));
     WriteReportLine(FormatInt(i, 1) + "  " + FormatReal(alfa[i], 4, 2) + "   " + FormatReal(calc.RowBeta[i], 4, 2) +
                     "  " + FormatReal(SRb[i], 5, 1) + "    " + FormatReal(SRvv[i], 5, 1) + "   " +
@@ -97,10 +98,10 @@ double WriteSlipTable(TEndPlateCalc& calc) {
     double opening = St / calc.BoltSRr;
     if (i <= 4) opening /= calc.RowOmega[2];
     if (ElementSectionTypes[1] == 23) opening *= calc.RowBeta[i];
+    opening = FiniteOrHuge(opening);
     largest = std::max(largest, opening);
-    const double slip = Sv / SRs[i];
-    UtilisationCharacteristic =
-        FiniteOrHuge(std::max({UtilisationCharacteristic, std::fabs(opening), std::fabs(slip)}));
+    const double slip = FiniteOrHuge(Sv / SRs[i]);
+    UtilisationCharacteristic = std::max({UtilisationCharacteristic, std::fabs(opening), std::fabs(slip)});
     WriteReportLine(FormatInt(i, 1) + "   " + FormatReal(calc.RowBeta[i], 4, 2) + " " + FormatReal(SRs[i], 5, 1) +
                     FormatReal(Sv, 7, 1) + "   " + FormatReal(St, 5, 1) + "     " +
                     FormatReal(std::fabs(opening), 5, 2) + "     " + FormatReal(std::fabs(slip), 6, 2));

@@ -63,6 +63,7 @@ class EndPlateTest : public testing::Test {
     PutLayoutMinus3();
     BoltCategory = 1;
     ConnectionType = 3;
+    HoleType = 1;
     JointAngle = 90;
     JointRotation = 2;
     ForceMx = 60;

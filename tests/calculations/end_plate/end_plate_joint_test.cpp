@@ -7,8 +7,10 @@
 
 namespace {
 
-// The thickness message, then "WYJŚCIE" in the after-calculation menu.
+// The thickness message, then "WYJŚCIE" in the after-calculation menu; a web-only plate
+// shows no thickness message.
 const char* const kThicknessThenExit = "key Enter\nkey Down\nkey Down\nkey Enter\n";
+const char* const kExit = "key Down\nkey Down\nkey Enter\n";
 
 class EndPlateJoint : public EndPlateTest {
  protected:
@@ -209,7 +211,7 @@ TEST_F(EndPlateJoint, BendingOnAFlatPartAndTensionOnAWebOnlyPlate) {
     }
     SaveDefinition();
     ForceN = c.N, ForceMx = c.Mx;
-    Calculate(kThicknessThenExit);
+    Calculate(c.web ? kExit : kThicknessThenExit);
     if (c.refused) {
       EXPECT_TRUE(BrokenOff());
       EXPECT_EQ(Messages().front(), c.web ? "NIEDOPUSZCZALNE: MOM. ZGINAJĄCY LUB SIŁA ROZC.!"
