@@ -7,3 +7,4 @@ double GirderDefBoltDiameter = 0, GirderDefWrenchBoltDistance = 0, GirderDefWren
 double StiffenerThickness = 1.0;
 double GirderBoltC1 = 0, GirderBoltC = 0, GirderBoltA1 = 0, GirderBoltA = 0, GirderBoltA2 = 0;
 byte GirderBoltNy = 0, GirderBoltNx = 0;
+double GirderStiffenerLength = 0, GirderStiffenerRoom = 0, GirderBoltTopMin = 0, GirderBoltHeightMin = 0;

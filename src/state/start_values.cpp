@@ -120,6 +120,13 @@ void SetStartValues() {
   UtilisationDesign = 0;
   UtilisationPending = 0;
 
+  // Kind 5: no notch and no layout yet; the calculation refuses until both are described.
+  GirderNotchB = GirderNotchD = GirderNotchF = 0;
+  GirderBoltNx = GirderBoltNy = 0;
+  GirderBoltA1 = GirderBoltA = GirderBoltA2 = GirderBoltC1 = GirderBoltC = 0;
+  GirderBoltTopMin = GirderBoltHeightMin = GirderStiffenerLength = GirderStiffenerRoom = 0;
+  GirderDefBoltDiameter = GirderDefWrenchBoltDistance = GirderDefWrenchWallDistance = 0;
+
   for (int axis = 1; axis <= 2; ++axis) {
     for (int load = 1; load <= 9; ++load)
       for (auto* table : {StaticsM, StaticsP, StaticsZM, StaticsZP, StaticsQ1, StaticsQ2, StaticsZ1, StaticsZ2})

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "calculations/calculations.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
@@ -28,22 +29,6 @@ namespace {
 
 constexpr int kCalculations = 2000;
 
-std::unique_ptr<TForm2> StartWindow(const std::string& dir, const std::string& script) {
-  plat::headless::Options options;
-  std::string error;
-  plat::headless::ParseScript(script, &options.items, &error);
-  options.outDir = dir;
-  plat::headless::UseHeadlessBackend(options);
-  Form2 = nullptr;
-  auto form = std::make_unique<TForm2>();
-  Form2 = form.get();
-  form->Create();
-  plat::headless::SetScreenForm(form.get());
-  form->Show();
-  KeyCount = 0;
-  ScreenSaveCount = 1;
-  return form;
-}
 
 void SetSlot(int n) {
   SecH[n] = SecD[n] = 30;
@@ -107,7 +92,7 @@ void RunCalculations(benchmark::State& state, bool stiffener) {
   std::filesystem::current_path(dir);
   std::string script;
   for (int i = 0; i < kCalculations; ++i) script += "key Enter\nkey W\n";
-  auto form = StartWindow(dir.string(), script);
+  auto form = StartBenchWindow(script, dir.string());
   ReportFile.Name = "wyniki1.rob";
   SetJoint(stiffener);
   for (auto _ : state) CalcBoltedCoverPlateJoint(stiffener);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_window.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
 #include "screen/menu_engine.h"
@@ -22,21 +23,10 @@ constexpr int kCyclesPerBatch = 1000;
 
 // A fresh main window whose waits are fed by `script`.
 std::unique_ptr<TForm2> StartWindow(const std::string& script) {
-  plat::headless::Options options;
-  std::string error;
-  if (!plat::headless::ParseScript(script, &options.items, &error)) return nullptr;
-  options.outDir = (std::filesystem::temp_directory_path() / ("vel-mira-bench-" + std::to_string(getpid()))).string();
-  std::filesystem::create_directories(options.outDir);
-  plat::headless::UseHeadlessBackend(options);
-  Form2 = nullptr;
-  auto form = std::make_unique<TForm2>();
-  Form2 = form.get();
-  form->Create();
-  plat::headless::SetScreenForm(form.get());
-  form->Show();
-  KeyCount = 0;
-  ScreenSaveCount = 1;
-  return form;
+  const std::string dir =
+      (std::filesystem::temp_directory_path() / ("vel-mira-bench-" + std::to_string(getpid()))).string();
+  std::filesystem::create_directories(dir);
+  return StartBenchWindow(script, dir);
 }
 
 std::string Repeat(const std::string& keys, int times) {

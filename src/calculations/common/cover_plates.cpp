@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "calculations/common/calc_frame.h"
+#include "calculations/common/hole_clearance.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
@@ -135,8 +136,7 @@ void CalcFlangeForcePair(double M) {
 
 void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, double thickness, double d, double e,
                                   double M, byte steel, byte holeType) {
-  double c = d <= 1.4 ? 0.1 : (d <= 2.4 ? 0.2 : 0.3);
-  if (holeType == 2) c *= 2.0;
+  const double c = HoleClearance(d, holeType);
   double A = width * thickness, dA = (d + c) * ny * thickness;
   if (steel == 2) {
     A *= CoverPlateType;
