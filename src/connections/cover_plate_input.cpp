@@ -1,160 +1,336 @@
-// The bolted cover plates or the stiffener: arrangement from sketches and plate sizes.
+// The welded cover plates of the lap welded joint: sizes, lengths and sketches.
 #include "connections/cover_plate_input.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "connections/cover_plate_sketch.h"
+#include "connections/member_side_views.h"
+#include "connections/weld_symbols.h"
+#include "members/section_drawing.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
+#include "screen/main_screen.h"
 #include "state/codes.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 #include "state/sections.h"
+#include "state/welds.h"
 
 namespace {
 
-int Round(double v) { return static_cast<int>(std::lrint(v)); }
-
 bool Channel(byte t) { return t == kSecChannel || t == kSecChannelE; }
+bool BoxOrChannels(byte t) { return t == kSecWeldedBox || t == kSecChannelBox; }
+int Px(double v) { return RoundToInt(v); }
+// Whole millimetres of a length in cm, rounded down or up.
+double MmDown(double cm) { return std::floor(10 * cm + 1e-9); }
+double MmUp(double cm) { return std::ceil(10 * cm - 1e-9); }
 
-// The sketch sizes in pixels at the section's drawing scale.
-struct TSketch {
-  int w, p, off, hw, hf, tfp;
+// Does bwn have an upper limit? Not for a single plate on the back of a channel (TYP 4,
+// 5) nor for a single plate on a flat plate.
+bool WebWidthLimited(byte typ) {
+  const byte t = ElementSectionTypes[1];
+  if (Channel(t) && CoverPlateType == 1 && typ != 6) return false;
+  return !(t == kSecPlate && CoverPlateType == 1);
+}
+
+// The number of a choice: "TYP:  >0" and a one-character field that starts at 1, asked
+// again (with a beep) while it is 0 or above count. Esc leaves InputStatus 1.
+byte InputTypeNumber(byte count) {
+  RectangleSolid(180, 432, 256, 452, 15, 1);
+  OutTextColor(AccentColor, 185, 440, "TYP:  >0");
+  double v = 1;
+  for (;;) {
+    InputReal(v, 220, 440, 1, 0, false, false);
+    const long k = std::lround(v);
+    if (InputStatus == kInputAbandoned || ProgramClosing) return 1;
+    if (k >= 1 && k <= count) return byte(k);
+    Beep();
+  }
+}
+
+// One millimetre field at x of the given width: value in cm, asked again (with a beep)
+// while bad(value) holds, after Esc too. Returns InputStatus.
+template <class Bad>
+byte InputMm(double& value, int x, int y, byte width, bool allowUp, Bad bad) {
+  double mm = 10 * value;
+  for (;;) {
+    InputReal(mm, word(x), word(y), width, 1, false, allowUp);
+    if (InputStatus == kInputUp && !allowUp) InputStatus = kInputEntered;
+    if (!bad(mm / 10) || ProgramClosing) break;
+    Beep();
+  }
+  value = mm / 10;
+  return InputStatus;
+}
+
+// The drawing state of one InputCoverPlateWelds call, read by its plate sketches.
+struct TPlateSketch {
+  byte mode;
+  double zs;  // pixels per cm
+  int g;      // the gap l1 in pixels
 };
 
-TSketch SketchSizes(double bwn) {
-  const double s = SecDrawScale[1], tw = SecTw[1];
-  TSketch k;
-  k.w = Round(s * tw);
-  k.p = Round(1.5 * s * tw);
-  if (2 * k.p < 3 * k.w) ++k.p;
-  k.off = Channel(ElementSectionTypes[1]) ? Round(s * (SecBf[1] / 2 - tw / 2)) : 0;
-  k.hw = Round(s * bwn / 2);
-  if (k.hw > 5) k.hw -= 2;
-  k.hf = Round(s * FlangePlateWidth / 2);
-  k.tfp = Round(s * SecTf[1]);
-  return k;
-}
-
-// Arrangement a: 1, 2 two web plates, 3, 4 one; 2 and 4 with flange plates.
-void DrawArrangement(const TSketch& k, int arrangement, int x, int y, double zoom) {
-  const int z = zoom > 1 ? 2 : 1;
-  const bool flange = arrangement == 2 || arrangement == 4;
-  DrawCoverPlate(15, x, y, zoom, z * k.hw, flange ? z * k.hf : 0, z * k.off, z * k.w, z * k.p, z * k.tfp,
-                 arrangement <= 2 ? 2 : 1);
-}
-
-// Asks a plate size in mm; `accept` says whether the typed value may stand. A refused
-// value beeps and is asked again (the program closing ends the input as Esc).
-void InputPlateSize(double& cm, int y, int width, bool allowUp, bool (*accept)(double, double), double limit) {
-  double v = 10 * cm;
-  for (;;) {
-    InputReal(v, 76, y, width, 1, false, allowUp);
-    if (InputStatus == kInputAbandoned || InputStatus == kInputUp || accept(v, limit)) break;
-    Beep();
-    if (ProgramClosing) {
-      InputStatus = kInputAbandoned;
-      break;
-    }
+// One plate in the length sketch: kind 0 a plate edge without welds, 1 the web plates,
+// 2 the flange plates; x the end of element I, length and width in cm.
+void DrawWebCoverPlateWelds(const TPlateSketch& k, byte kind, int x, int y, const std::string& label, double length,
+                            double width) {
+  const double h = SecH[1], bf = SecBf[1];
+  int half = Px(width * k.zs / 2);
+  const bool cut = half > 55;
+  half = std::min(half, 55);
+  const int len = std::min(Px(length * k.zs), 240);
+  const int x2 = x + k.g, x1 = x2 - len;
+  const int memberHalf = Px((kind == 2 ? bf : h) * k.zs / 2);
+  const int weldHalf = std::min(half, memberHalf);
+  BarColor(x1, y - half, x2, y + half, width > 0.1 ? 14 : 0);
+  RectangleSolid(x1, y - half, x2, y + half, 14, 1);
+  if (cut) {
+    LineDashed(x1, y - half, x2, y - half, AccentColor);
+    LineDashed(x1, y + half, x2, y + half, AccentColor);
+  } else {
+    LineSolid(x1, y - half, x2, y - half, AccentColor);
+    LineSolid(x1, y + half, x2, y + half, AccentColor);
   }
-  cm = v / 10;
+  LineSolid(x1, y - half, x1, y + half, AccentColor);
+  if ((k.mode == 3 || k.mode == 4) && kind != 0 && !label.empty()) {
+    const bool transverseFar = kind == 1 || CoverTransverseWeldFlange;
+    if (transverseFar) LineThick(x1, y - half, x1, y + half, AccentColor);
+    if (kind == 1 && CoverTransverseWeldWeb) LineThick(x, y - weldHalf, x, y + weldHalf, AccentColor);
+    if (width > 0.1) {
+      LineThick(x1, y - weldHalf, x, y - weldHalf, AccentColor);
+      LineThick(x1, y + weldHalf, x, y + weldHalf, AccentColor);
+    }
+    const byte colour = GetFillColor() == 15 ? 12 : 15;
+    const std::string text = k.mode == 3 ? "a" + std::to_string(kind) : WeldThroatText[kind];
+    const double across = std::min(width, kind == 1 ? h : bf);
+    double figure = kind == 1 ? 2 * length + across : (CoverTransverseWeldFlange ? 2 * length + across : length);
+    if (kind == 1 && CoverTransverseWeldWeb) figure += across;
+    const int wx = (x1 + x) / 2;
+    DrawWeldLeader(1, colour, 'p', wx, y - weldHalf, wx - 40, y - weldHalf - 25);
+    DrawWeldLabel(colour, 'p', text, figure, wx, wx - 40, y - weldHalf - 25);
+    if (kind == 2 && !CoverTransverseWeldFlange) DrawWeldLeader(1, colour, 'b', wx, y + weldHalf, wx - 40, y - weldHalf - 25);
+  }
+  if (label != " " && !label.empty() && width > 0.1) DrawDimensionText(x1, y - 50, x2, y - half, 1, AccentColor, label);
+  if (!label.empty()) {
+    LineDashed(x2, y - 75, x2, y + 75, AccentColor);
+    if (kind != 0) RectangleSolid(x2 - 2, y - 2, x2 + 2, y + 2, AccentColor, 1);
+  }
 }
-
-bool AnyThickness(double v, double) {
-  if (v == 0) Beep();
-  return true;
-}
-bool WidthWithin(double v, double limit) { return v > 0 && v <= limit; }
 
 }  // namespace
 
-void InputCoverPlatesOrStiffener(byte variant) {
+double ClearWebDepth() {
   const byte t = ElementSectionTypes[1];
-  const double h = SecH[1], tf = SecTf[1], r = SecR[1];
-  double bwnDefault = t == kSecPlate ? h : (t == kSecWeldedI ? h - 2 * tf : h - 2 * tf - 2 * r);
-  WebPlateWidth = bwnDefault;
-  FlangePlateWidth = SecBf[1];
-  FlangePlateThickness = tf;
-  const TSketch k = SketchSizes(bwnDefault);
-  int arrangement = 3;
-  if (variant == 0) {
-    const int count = t == kSecPlate ? 2 : 4;
-    for (int a = 1; a <= count; ++a) {
-      const int x = a % 2 == 1 ? 150 : 300;
-      const int y = count == 2 ? 250 : (a <= 2 ? 150 : 300);
-      DrawArrangement(k, count == 2 && a == 2 ? 3 : a, x, y, 1.0);
-      OutTextColor(AccentColor, x - 20, y + 80, "TYP:" + FormatInt(a));
-    }
-    RectangleSolid(180, 432, 256, 452, 15, 1);
-    OutTextColor(AccentColor, 185, 440, "TYP:  >0");
-    double v = t == kSecPlate ? 1 : 2;
-    for (;;) {
-      InputReal(v, 220, 440, 1, 0, false, false);
-      if (InputStatus == kInputAbandoned) return;
-      const long n = std::lrint(v);
-      if (n >= 1 && n <= count) break;
-      Beep();
-      if (ProgramClosing) {
-        InputStatus = kInputAbandoned;
-        return;
-      }
-    }
-    arrangement = static_cast<int>(std::lrint(v));
-    if (t == kSecPlate && arrangement == 2) arrangement = 3;
+  const double h = SecH[1], tf = SecTf[1], tw = SecTw[1], r = SecR[1];
+  if (t >= 1 && t <= 6) return h - 3 * tf - 2 * r;
+  if (t == kSecWeldedI || (t == kSecWeldedBox && SecB[1] < SecBf[1])) return h - 4 * tf;
+  return h - 2 * tw;
+}
+
+void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp, byte kind) {
+  const byte t = ElementSectionTypes[1];
+  DrawSectionUpright(1, word(x), word(y), zoom, false);
+  const int H = Px(zoom * SecDrawScale[1] * SecH[1] / 2);
+  const bool onlySecond = kind == 1 && ((t >= 1 && t <= 4) || t == kSecWeldedI || t == kSecPlate);
+  const bool onlyFirst = kind == 1 && Channel(t);
+  for (int j = 0; j <= 1; ++j) {
+    if ((j == 0 && onlySecond) || (j == 1 && onlyFirst)) continue;
+    const int left = x - off - p - 1 + j * (2 * p - tw + 2);
+    BarColor(left, y - hw, left + tw, y + hw, colour);
   }
+  if (hf > 0) {
+    BarColor(x - hf, y - H - tfp - 1, x + hf, y - H - 1, colour);
+    BarColor(x - hf, y + H + 1, x + hf, y + H + tfp + 1, colour);
+  }
+}
+
+void CheckWebCoverPlateWidth() {
+  const byte t = ElementSectionTypes[1];
+  if (Channel(t) && CoverPlateType == 1 && FlangePlateWidth < SecBf[1]) return;
+  if (t == kSecPlate && CoverPlateType == 1) return;
+  if (WebPlateWidth <= ClearWebDepth() + 1e-9) return;
+  ShowMessageAndWait(10, 60, W("ZMNIEJSZ SZEROKOŚĆ NAKŁADKI ŚRODNIKA!"), "", "");
+  InputStatus = kInputAbandoned;
+}
+
+void InputCoverPlates() {
+  const byte t = ElementSectionTypes[1];
+  const double s = SecDrawScale[1], bf = SecBf[1], tf = SecTf[1], tw = SecTw[1];
+  const int twPx = Px(s * tw);
+  int p = Px(1.5 * s * tw);
+  if (2 * p < 3 * twPx) ++p;
+  if (BoxOrChannels(t)) p = Px((SecB[1] / 2 + tw) * s);
+  const int off = Channel(t) ? Px((bf / 2 - tw / 2) * s) : 0;
+  const double dw = ClearWebDepth();
+  WebPlateWidth = dw;
+  int hw = Px(s * WebPlateWidth / 2);
+  if (hw > 5) hw -= 2;
+  const int bfPx = Px(s * bf / 2), tfPx = Px(s * tf);
+  const int wideHalf = bfPx + tfPx;
+  const int narrowHalf = bfPx > tfPx ? bfPx - tfPx : bfPx;
+  const double narrowLimit = bfPx > tfPx ? bf - 2 * tf : bf;
+  const double wideLimit = bf + 2 * tf;
+
+  const byte count = (t == kSecPlate) ? 2 : BoxOrChannels(t) ? 3 : 6;
+  for (byte k = 1; k <= count; ++k) {
+    int cx, cy;
+    if (count == 6) cx = 147 * (k <= 3 ? k : k - 3) - 75, cy = k <= 3 ? 150 : 300;
+    else if (count == 3) cx = 147 * k - 75, cy = 250;
+    else cx = 150 * k, cy = 250;
+    const byte kind = count == 2 ? (k == 1 ? 2 : 1) : (k <= 3 ? 2 : 1);
+    const int flangeKind = count == 2 ? 1 : (k - 1) % 3 + 1;  // 1 none, 2 narrow, 3 wide
+    const int hf = flangeKind == 2 ? narrowHalf : flangeKind == 3 ? wideHalf : 0;
+    DrawCoverPlate(15, cx, cy, 1.0, hw, hf, off, twPx, p, tfPx, kind);
+    OutTextColor(AccentColor, cx - 20, cy + 80, "TYP:" + std::to_string(k));
+  }
+  InputStatus = kInputEntered;
+  byte typ = InputTypeNumber(count);
+  auto finish = [&]() {
+    if (WebPlateThickness == 0) WebPlateWidth = 0;
+    if (FlangePlateThickness == 0) FlangePlateWidth = 0;
+  };
+  if (InputStatus == kInputAbandoned) return finish();
+  if (t == kSecPlate && typ == 2) typ = 4;
   ClearWorkArea();
-  CoverPlateType = arrangement <= 2 ? 2 : 1;
-  if (Channel(t) && arrangement == 4) bwnDefault = h;
-  WebPlateWidth = bwnDefault;
-  const bool flange = arrangement == 2 || arrangement == 4;
-  const bool unlimited = (Channel(t) && arrangement == 3) || t == kSecPlate;
-  const double limit = unlimited ? 1000000 : std::floor(10 * bwnDefault + 1e-9);
-
-  DrawArrangement(SketchSizes(bwnDefault), arrangement, 200, 220, 2.0);
-  const double s = 2 * SecDrawScale[1];
-  const int right = 200 + Round(s * (SecBf[1] / 2)) + 20;
-  OutTextColor(15, right, 220, "twn");
-  DrawDimensionText(right - 10, 220 - Round(s * bwnDefault / 2), right + 30, 220 + Round(s * bwnDefault / 2), 2, 15,
-                    "bwn");
-  OutTextColor(15, 120, 220, FormatReal(10 * SecTw[1], 1, 1));
-  OutTextColor(15, 120, 220 - Round(s * h / 2), FormatReal(10 * tf, 1, 1));
-  if (flange) {
-    OutTextColor(15, right, 220 - Round(s * h / 2) - 12, "tfn");
-    OutTextColor(15, 200 - 12, 220 - Round(s * h / 2) - 28, "bfn");
+  CoverPlateType = typ <= 3 ? 2 : 1;
+  const int flangeKind = (typ - 1) % 3 + 1;
+  const bool withFlanges = flangeKind != 1 && t != kSecPlate;
+  DrawCoverPlate(15, 200, 220, 2.0, 2 * hw, withFlanges ? 2 * (flangeKind == 2 ? narrowHalf : wideHalf) : 0, 2 * off,
+                 2 * twPx, 2 * p, 2 * tfPx, CoverPlateType);
+  if (BoxOrChannels(t)) CoverPlateType = 1;
+  OutTextColor(AccentColor, 250, 160, "twn");
+  OutTextColor(AccentColor, 250, 220, "bwn");
+  OutTextColor(AccentColor, 140, 220, FormatReal(10 * tw, 0, 1));
+  if (withFlanges) {
+    OutTextColor(AccentColor, 190, 100, "bfn");
+    OutTextColor(AccentColor, 300, 100, "tfn");
+    OutTextColor(AccentColor, 300, 130, FormatReal(10 * tf, 0, 1));
   }
-
-  OutTextColor(15, 10, 386, "twn[mm]=      >= 0");
-  if (unlimited)
-    OutTextColor(15, 10, 404, "bwn[mm]=       > 0");
-  else
-    OutTextColor(15, 10, 404, "bwn[mm]=        <=" + FormatReal(limit, 1, 0) + "  bwn > 0");
-  if (flange) {
-    OutTextColor(15, 10, 422, "tfn[mm]=      >= 0");
-    OutTextColor(15, 10, 440, "bfn[mm]=       > 0");
+  const bool limited = WebWidthLimited(typ);
+  const double dwMm = MmDown(dw);
+  OutTextColor(15, 10, 386, "twn[mm]=      >=0");
+  OutTextColor(15, 10, 404, limited ? "bwn[mm]=        <=" + FormatReal(dwMm, 0, 1) + "  bwn > 0" : "bwn[mm]=        > 0");
+  const double narrowMm = MmDown(narrowLimit), wideMm = MmUp(wideLimit);
+  if (withFlanges) {
+    OutTextColor(15, 10, 422, "tfn[mm]=      >=0");
+    OutTextColor(15, 10, 440,
+                 flangeKind == 2 ? "bfn[mm]=        <=" + FormatInt(long(narrowMm)) + "  bfn > 0"
+                                 : "bfn[mm]=        >=" + FormatInt(long(wideMm)) + "bfn > 0");
   }
-  WebPlateWidth = std::floor(10 * bwnDefault + 1e-9) / 10;
-  FlangePlateWidth = std::floor(10 * FlangePlateWidth + 1e-9) / 10;
-  int field = 1;
-  while (field <= 4) {
-    if (field == 1) InputPlateSize(WebPlateThickness, 386, 4, false, AnyThickness, 0);
-    if (field == 2) InputPlateSize(WebPlateWidth, 404, 6, true, WidthWithin, limit);
-    if (field == 3) {
-      if (!flange) {
+  FlangePlateWidth = 0;
+  double bfn = (flangeKind == 2 ? narrowMm : wideMm) / 10;
+  WebPlateWidth = dwMm / 10;
+  for (int field = 1; field <= 4;) {
+    if (ProgramClosing) break;
+    if (field == 1) {
+      if (InputMm(WebPlateThickness, 76, 386, 4, false, [](double) { return false; }) == kInputAbandoned) break;
+      if (WebPlateThickness == 0) Beep();
+      field = 2;
+    } else if (field == 2) {
+      const byte st = InputMm(WebPlateWidth, 76, 404, 6, true, [&](double v) {
+        return v == 0 || (limited && v > dw + 1e-9);
+      });
+      if (st == kInputAbandoned) break;
+      if (st == kInputUp) { field = 1; continue; }
+      if (!withFlanges) {
         FlangePlateThickness = 0;
         break;
       }
-      InputPlateSize(FlangePlateThickness, 422, 4, true, AnyThickness, 0);
+      field = 3;
+      FlangePlateThickness = 1.0;
+    } else if (field == 3) {
+      const byte st = InputMm(FlangePlateThickness, 76, 422, 4, true, [](double) { return false; });
+      if (st == kInputAbandoned) {
+        FlangePlateWidth = bfn;
+        return;
+      }
+      if (st == kInputUp) { field = 2; continue; }
+      if (FlangePlateThickness == 0) Beep();
+      field = 4;
+    } else {
+      const byte st = InputMm(bfn, 76, 440, 6, true, [&](double v) {
+        return v == 0 || (flangeKind == 2 && v > narrowLimit + 1e-9) || (flangeKind == 3 && v < wideLimit - 1e-9);
+      });
+      FlangePlateWidth = bfn;
+      if (st == kInputUp) { field = 3; continue; }
+      break;
     }
-    if (field == 4) InputPlateSize(FlangePlateWidth, 440, 6, true, WidthWithin, 1000000);
-    if (InputStatus == kInputAbandoned) break;
-    field += InputStatus == kInputUp ? -1 : 1;
-    if (field < 1) field = 1;
   }
-  if (WebPlateThickness == 0) WebPlateWidth = 0;
-  if (FlangePlateThickness == 0) FlangePlateWidth = 0;
+  finish();
+}
+
+void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double bfn, double twn, double tfn, double& l1,
+                          double& zoom) {
+  CheckWebCoverPlateWidth();
+  if (InputStatus == kInputAbandoned) return;
+  const byte t = ElementSectionTypes[1];
+  const double s = SecDrawScale[1], h = SecH[1], bf = SecBf[1];
+  const bool flanges = bfn > 0 && tfn > 0, webs = twn > 0 && bwn > 0;
+  std::string webLabel = " ", flangeLabel = " ", gapLabel = " ";
+  if (mode == 1) {
+    l1 = MmUp(SecTw[1]) / 10;
+    aw = h + l1;
+    webLabel = "aw", gapLabel = "l1";
+    if (flanges) af = t == kSecPlate ? 0 : 2 * bf + l1;
+    flangeLabel = "af";
+  } else if (mode == 2) {
+    webLabel = FormatReal(10 * aw, 0, 1), gapLabel = FormatReal(10 * l1, 0, 1), flangeLabel = FormatReal(10 * af, 0, 1);
+  }
+  double z = 1;
+  if (flanges && h + 2 * tfn > bf && (h / 2 + tfn) * s > 55) z = 55 / ((h / 2 + tfn) * s);
+  if (l1 * z * s + 250 > 270) z = 270 / (l1 * s + 250);
+  zoom = z * s;
+  const TPlateSketch k{mode, zoom, Px(l1 * zoom)};
+  const int d = Px((h + tfn) * zoom / 2), x0 = 375 - k.g;
+  const bool backOfChannel = (t == kSecChannel || t == kSecChannelE) && CoverPlateType == 1;
+  const int length = Px(250 * z);
+  if (flanges) {
+    DrawWebCoverPlateWelds(k, 0, x0, 350 - d, "", af, tfn);
+    DrawWebCoverPlateWelds(k, 0, x0, 350 + d, "", af, tfn);
+  }
+  if (t == kSecChannel || t == kSecChannelE) {
+    const double th = std::min(twn, bf / 3);
+    const int off = Px((bf + th) * zoom / 2) + 1;
+    DrawWebCoverPlateWelds(k, 0, x0, CoverPlateType == 1 ? 170 + off : 170 - off, "", aw, th);
+  }
+  DrawMemberSideView(AccentColor, backOfChannel ? 3 : 1, 1, z, 90, 0, x0, 170, length, true, false);
+  if (flanges) DrawWebCoverPlateWelds(k, 2, x0, 170, flangeLabel, af, bfn);
+  DrawMemberSideView(AccentColor, backOfChannel ? 3 : 1, 1, z, 90, 0, x0, 170, length, false, false);
+  DrawMemberSideView(AccentColor, backOfChannel ? 4 : 2, 1, z, 90, 0, x0, 350, length, true, false);
+  if (webs || mode == 1) DrawWebCoverPlateWelds(k, 1, x0, 350, webLabel, aw, bwn);
+  DrawMemberSideView(AccentColor, backOfChannel ? 4 : 2, 1, z, 90, 0, x0, 350, length, false, false);
+  if (mode == 1 || mode == 2) {
+    OutTextColor(AccentColor, x0 + k.g / 2 - 8, 350 + d + 20, gapLabel);
+    LineDashed(x0, 350 + d, x0, 350 + d + 25, AccentColor);
+  }
+  if (mode != 1) return;
+
+  OutTextColor(15, 10, 404, "l1[mm]=     >=0");
+  if (webs) OutTextColor(15, 10, 422, "aw[mm]=");
+  if (flanges) OutTextColor(15, 10, 440, "af[mm]=");
+  for (int field = 1; field <= 3 && !ProgramClosing;) {
+    if (field == 1) {
+      if (InputMm(l1, 68, 404, 4, false, [](double) { return false; }) == kInputAbandoned) return;
+      field = 2;
+    } else if (field == 2) {
+      if (!webs) { field = 3; continue; }
+      OutTextField(0, 15, 5, 130, 422, ">" + FormatReal(10 * l1, 0, 1));
+      const byte st = InputMm(aw, 68, 422, 7, true, [&](double v) { return v <= l1; });
+      if (st == kInputAbandoned) return;
+      if (st == kInputUp) { field = 1; continue; }
+      field = 3;
+    } else {
+      if (!flanges) return;
+      OutTextField(0, 15, 5, 130, 440, ">" + FormatReal(10 * l1, 0, 1));
+      const byte st = InputMm(af, 68, 440, 7, true, [&](double v) { return v <= l1; });
+      if (st == kInputAbandoned) return;
+      if (st == kInputUp) { field = webs ? 2 : 1; continue; }
+      return;
+    }
+  }
 }

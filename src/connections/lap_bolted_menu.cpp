@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "connections/bolt_choice.h"
-#include "connections/cover_plate_input.h"
+#include "connections/bolted_cover_plate_input.h"
 #include "connections/data_menus.h"
 #include "connections/lap_bolt_layout_input.h"
 #include "connections/lap_joint_drawing.h"

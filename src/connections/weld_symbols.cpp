@@ -32,8 +32,9 @@ void DrawWeldLeader(byte orientation, byte colour, char kind, int wx, int wy, in
     SetColor(colour);
     Line(x, sy, x + L, sy);
     if (kind == 'o') {
+      // A ring: the inner circle in the background colour.
       Circle(x, sy, 2);
-      SetColor(0);
+      SetColor(7);
       Circle(x, sy, 1);
       SetColor(colour);
     }

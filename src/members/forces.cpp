@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "state/forces.h"
 #include "members/member_view.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
@@ -13,7 +14,6 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
-#include "state/forces.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"

@@ -107,7 +107,7 @@ void ProjectAndDrawOutline(TSectionView& v, bool centre) {
   int n = o.N + 1;
   o.X[n] = o.X[1];
   o.Y[n] = o.Y[1];
-  int sx[TOutline::kMax + 1], sy[TOutline::kMax + 1];
+  int sx[TOutline::kMax + 1] = {}, sy[TOutline::kMax + 1] = {};
   for (int i = 1; i <= n; ++i) ProjectPoint(v, o.X[i], o.Y[i], sx[i], sy[i]);
   v.dx = v.dy = 0;
   if (centre) {

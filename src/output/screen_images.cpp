@@ -11,8 +11,8 @@
 #include "platform/printer.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
-#include "screen/main_window.h"
 #include "screen/main_screen.h"
+#include "screen/main_window.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 

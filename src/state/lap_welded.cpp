@@ -15,4 +15,7 @@ double LapWallWidth = 0, LapWallOffset = 0, LapWallThickness = 0;
 double LapMemberWallWidth = 0, LapMemberWallOffset = 0, LapMemberWallThickness = 0;
 double LapWeldCentreX[5] = {}, LapWeldCentreY[5] = {}, LapCornerX[5] = {}, LapCornerY[5] = {};
 double LapWeldLength[5] = {};
-double LapRefPointX = 0, LapRefPointY = 0;
+double LapRefPointX = 0, LapRefPointY = 0, LapSketchEndX = 0;
+byte Type2DefArrangement = kType2NotDefined;
+byte Type2DefTransverseWeldFlange = 0, Type2DefTransverseWeldWeb = 0, Type2DefEdgeOrientation = 0;
+double Type2DefDimC = 0, Type2DefGussetWidth = 0, Type2DefGussetThickness = 0;

@@ -113,6 +113,7 @@ void SetStartValues() {
   JointAngle = 90.0;
   JointRotation = 2;
   LapChoice[1] = 0;
+  Type2DefArrangement = kType2NotDefined;
   FrictionCoefficient = 0.2;
   WebWeldLength = 0;
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;

@@ -51,6 +51,19 @@ TEST_F(ElementWeldDrawingTest, EveryTypeLabelsItsWeldGroups) {
     if (WeldGroupCount == 3) expected.insert("a3");
     EXPECT_EQ(Labels(), expected);
     ASSERT_TRUE(plat::SavePng(Screen(), dir + "/welds-" + std::to_string(type) + ".png"));
+
+    // After the input: only the last group, labelled with its throat.
+    for (byte g = 1; g <= 3; ++g) {
+      WeldThroatNominal[g] = g == WeldGroupCount ? 0.5 : 0;
+      WeldThroatText[g] = g == WeldGroupCount ? "5" : "0";
+    }
+    DrawSectionWithWelds(1, false, false);
+    EXPECT_EQ(Labels(), std::set<std::string>{});
+    int labels = 0;
+    for (const plat::TextRun& r : Screen().Texts().Runs()) labels += r.text == "5" || r.text == "0";
+    EXPECT_GE(labels, 1);
+    for (const plat::TextRun& r : Screen().Texts().Runs()) EXPECT_NE(r.text, "0");
+    ASSERT_TRUE(plat::SavePng(Screen(), dir + "/welds-" + std::to_string(type) + "-last.png"));
   }
 }
 

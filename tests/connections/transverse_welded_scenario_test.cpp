@@ -56,13 +56,24 @@ TEST(TransverseWeldedScenario, FilletWeldsOnAnEndPlateUpToTheCalculation) {
   EXPECT_EQ(RunAt(r, "calc", 206, 21), "7,BLICZ.");  // the bar's current item
 }
 
-TEST(TransverseWeldedScenario, ButtWeldsAndTheWeldItemWithoutSteel) {
+TEST(TransverseWeldedScenario, FilletThenButtWeldsAndTheWeldItemWithoutSteel) {
   ScenarioResult r = RunScenario(std::string(kJointOnIPE300) +
                                  "key B\ntype 20\nkey Enter\nkey O\nsnap refused\nkey Space\n"
-                                 "key G\nkey Enter\nkey O\nsnap kind\nkey C\nsnap butt\nkey Space\nkey M\n");
+                                 // a1 = 6 mm, a2 = 4 mm, "KONIEC"
+                                 "key G\nkey Enter\nkey O\nkey P\nkey Down 4\nkey Enter\nkey Down 15\nkey Enter\n"
+                                 "key Down 13\nkey Enter\nsnap fillet\nkey Space\n"
+                                 "key O\nsnap kind\nkey C\nsnap butt\nkey Space\nkey M\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  // The refusal, then the pause after the butt weld drawing (a box without text).
-  EXPECT_EQ(r.Messages(), (std::vector<std::string>{"BRAK WŁASNOSCI STALI ELEMENTU II!", ""}));
+  // The refusal, then the pauses after the weld drawings (boxes without text).
+  EXPECT_EQ(r.Messages(), (std::vector<std::string>{"BRAK WŁASNOSCI STALI ELEMENTU II!", "", ""}));
+  // Every group with its throat: the web welds "4" with 248 mm, the flange welds "6"
+  // with the inner welds (line 3) and twice the outer face (line 1).
+  EXPECT_EQ(RunAt(r, "fillet", 35, 316), "15,4");
+  EXPECT_EQ(RunAt(r, "fillet", 66, 316), "15,248");
+  EXPECT_EQ(RunAt(r, "fillet", 191, 316), "15,6");
+  EXPECT_EQ(RunAt(r, "fillet", 222, 316), "15,56");
+  EXPECT_EQ(RunAt(r, "fillet", 261, 316), "15,6");
+  EXPECT_EQ(RunAt(r, "fillet", 292, 316), "15,150");
   EXPECT_FALSE(r.Shows("refused", "PACHWINOWA"));
   EXPECT_TRUE(r.Shows("kind", "SPOINA:"));
   EXPECT_TRUE(r.Shows("kind", "PACHWINOWA"));

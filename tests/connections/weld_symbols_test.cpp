@@ -56,6 +56,9 @@ TEST_F(WeldSymbolTest, AllRoundWeldHasAShortShelfAndNoLength) {
   EXPECT_FALSE(White(240, 150));
   EXPECT_EQ(RunAt(200, 136), "5");
   EXPECT_EQ(RunAt(231, 136), "");
+  // A ring at the knee: white round a centre of the background.
+  EXPECT_TRUE(White(202, 150) || White(201, 152) || White(202, 151));
+  EXPECT_EQ(Px(200, 150), Px(300, 300));
 }
 
 TEST_F(WeldSymbolTest, AFurtherLeaderLeavesTheShelfTextAsItWas) {

@@ -8,11 +8,9 @@
 #include "members/section_choice.h"
 #include "section_samples.h"
 #include "state/report.h"
+#include "support/scenario_keys.h"
 
 namespace {
-
-// The data menu's rolled section IPE 300 as element I (type 2, row 11 of DIPE.WAL).
-const char kPickIpe300[] = "key Down\nkey Enter\nkey Down 6\nkey Enter\n";
 
 }  // namespace
 
@@ -41,7 +39,7 @@ class SectionChoiceTest : public ScreenTest {
 };
 
 TEST_F(SectionChoiceTest, RolledIpe300IsStoredAsElementI) {
-  Choose(1, 1, kPickIpe300);
+  Choose(1, 1, kKeysPickIpe300);
   EXPECT_EQ(InputStatus, 0);
   EXPECT_EQ(ElementSectionTypes[1], 2);
   EXPECT_EQ(SecName[1], "IPE300");
@@ -52,7 +50,7 @@ TEST_F(SectionChoiceTest, RolledIpe300IsStoredAsElementI) {
 }
 
 TEST_F(SectionChoiceTest, EscInTheTypeMenuAndAFailedFileKeepTheElement) {
-  Choose(1, 1, kPickIpe300);
+  Choose(1, 1, kKeysPickIpe300);
   Choose(1, 1, "key Esc\n");
   EXPECT_EQ(InputStatus, 10);
   EXPECT_EQ(SecName[1], "IPE300");
@@ -128,7 +126,7 @@ TEST_F(SectionChoiceTest, EscInTheTRibFormStaysWithinItsLimits) {
 }
 
 TEST_F(SectionChoiceTest, ABaseTooLowForATRibLeavesTheElementAsItWas) {
-  Choose(1, 1, kPickIpe300);
+  Choose(1, 1, kKeysPickIpe300);
   ASSERT_EQ(SecName[1], "IPE300");
   // Type 28 on a welded base 40/100/12/6: 2 (tf + r) = 24 mm leaves no room below 40 - 24.
   Choose(1, 5, "key Down 15\nkey Enter\nkey Down 4\nkey Enter\n"

@@ -12,16 +12,11 @@
 #include "members/section_library.h"
 #include "state/report.h"
 #include "state/sections.h"
+#include "support/scenario.h"
 
 namespace {
 
 const char* kIpeRow = "30 15 0.71 1.07 1.5 0 53.8 8360 604 0 0";
-
-bool LogHas(const std::string& part) {
-  for (const std::string& line : plat::headless::Log())
-    if (line.find(part) != std::string::npos) return true;
-  return false;
-}
 
 }  // namespace
 

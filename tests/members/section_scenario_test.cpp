@@ -9,26 +9,13 @@
 #include <string>
 
 #include "support/scenario.h"
+#include "support/scenario_keys.h"
 
 namespace {
 
-std::string Typed(std::initializer_list<const char*> sizes) {
-  std::string s;
-  for (const char* v : sizes) s += std::string("type ") + v + "\nkey Enter\n";
-  return s;
-}
-
-// The text of the run that starts at (x, y) in a snap, "colour,text".
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int y) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(y) + ",";
-  for (const std::string& line : r.SnapLines(snap))
-    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-  return "";
-}
-
 // The caption of element I in a snap: its name and first dimension line.
-std::string CaptionName(const ScenarioResult& r, const std::string& snap) { return RunAt(r, snap, 470, 59); }
-std::string CaptionLine(const ScenarioResult& r, const std::string& snap) { return RunAt(r, snap, 450, 76); }
+std::string CaptionName(const ScenarioResult& r, const std::string& snap) { return r.RunAt(snap, 470, 59); }
+std::string CaptionLine(const ScenarioResult& r, const std::string& snap) { return r.RunAt(snap, 450, 76); }
 
 }  // namespace
 

@@ -6,11 +6,10 @@
 #include <string>
 
 #include "../support/scenario.h"
+#include "support/scenario_keys.h"
 
 namespace {
 
-// From the main bar: the data menu, then IPE 300 (type 2, row 11 of DIPE.WAL).
-const char kDataIpe300[] = "key D\nkey K\nkey Down\nkey Enter\nkey Down 6\nkey Enter\n";
 // Re-chosen from the data menu: HEB 500 (row 17 of DHEB.WAL; the list opens on row 5).
 const char kHeb500[] = "key K\nkey Down 2\nkey Enter\nkey Down 12\nkey Enter\n";
 // A welded doubly symmetric I 600/300/110/20 mm: flanges beyond the ranges of St3.
@@ -19,38 +18,24 @@ const char kThickWeldedI[] =
 // The equal angle 30x30x4 (type 11, row 5 of KROW.WAL).
 const char kAngle[] = "key K\nkey Down 10\nkey Enter\nkey Enter\n";
 
-// The text of the run that starts at (x, top) in a snap, "" when none does.
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int top) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(top) + ",";
-  for (const std::string& l : r.SnapLines(snap))
-    if (l.rfind(prefix, 0) == 0) return l.substr(l.find(',', prefix.size()) + 1);
-  return "";
-}
-
-bool HasMessage(const ScenarioResult& r, const std::string& utf8) {
-  for (const std::string& m : r.Messages())
-    if (m.find(utf8) != std::string::npos) return true;
-  return false;
-}
-
 }  // namespace
 
 // St3 on IPE 300 (tf 10.7 mm) gives 215; HEB 500 (tf 28 mm) re-assigns 205 at once.
 TEST(SteelScenario, GradeShownAndReassignedWithTheSection) {
-  ScenarioResult r = RunScenario(std::string(kDataIpe300) + "key G\nkey Enter\nsnap graded\n" + kHeb500 +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpe300) + "key G\nkey Enter\nsnap graded\n" + kHeb500 +
                                  "snap heb\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "graded", 450, 106), "GAT. STALI:St3");
-  EXPECT_EQ(RunAt(r, "graded", 515, 121), "215.0");
-  EXPECT_EQ(RunAt(r, "heb", 515, 121), "205.0");
-  EXPECT_EQ(RunAt(r, "heb", 450, 106), "GAT. STALI:St3");
+  EXPECT_EQ(r.TextAt("graded", 450, 106), "GAT. STALI:St3");
+  EXPECT_EQ(r.TextAt("graded", 515, 121), "215.0");
+  EXPECT_EQ(r.TextAt("heb", 515, 121), "205.0");
+  EXPECT_EQ(r.TextAt("heb", 450, 106), "GAT. STALI:St3");
   EXPECT_EQ(r.beeps, 0);
 }
 
 // The strengths for a thickness beyond the grade's ranges left with Esc: the steel is
 // missing and the connection menu refused until a grade is assigned again.
 TEST(SteelScenario, AbandonedReassignmentKeepsTheConnectionMenuClosed) {
-  ScenarioResult r = RunScenario(std::string(kDataIpe300) + "key G\nkey Enter\n" + kThickWeldedI +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpe300) + "key G\nkey Enter\n" + kThickWeldedI +
                                  "snap asked\nkey Esc\nsnap left\nkey R\nkey Space\n"
                                  "key G\nkey Enter\nkey Enter\ntype 235\nkey Enter\ntype 360\nkey Enter\n"
                                  "key R\nsnap kinds\nkey Esc\nkey W\nkey W\n");
@@ -58,20 +43,20 @@ TEST(SteelScenario, AbandonedReassignmentKeepsTheConnectionMenuClosed) {
   EXPECT_TRUE(r.Shows("asked", "GRUBOŚĆ ŚCIANKI POZA PRZEDZIAŁEM Z PN-90/B-03200"));
   EXPECT_TRUE(r.Shows("asked", "Maksymalna grubość ścianki[mm]=110.0"));
   EXPECT_FALSE(r.Shows("left", "PODAJ: fd[MPa]="));
-  EXPECT_TRUE(HasMessage(r, "BRAK WŁASNOŚCI STALI ELEMENTU I!"));
+  EXPECT_TRUE(r.HasMessage("BRAK WŁASNOŚCI STALI ELEMENTU I!"));
   EXPECT_TRUE(r.Shows("kinds", "POPRZECZNE"));
-  EXPECT_EQ(RunAt(r, "kinds", 515, 121), "215.0");  // the proposal kept, Re 235, Rm 360
+  EXPECT_EQ(r.TextAt("kinds", 515, 121), "215.0");  // the proposal kept, Re 235, Rm 360
   EXPECT_EQ(r.beeps, 3);  // two notes of the thickness, the refusal
 }
 
 // Forces left from an I-section are dropped with the note when element I becomes an
 // angle, and the force screen of an angle asks N alone.
 TEST(ForcesScenario, AngleKeepsOnlyN) {
-  ScenarioResult r = RunScenario(std::string(kDataIpe300) +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpe300) +
                                  "key S\ntype 100\nkey Enter\ntype 50\nkey Enter\nkey Esc\n" + kAngle +
                                  "key Space\nkey S\nsnap asked\ntype 120\nkey Enter\nsnap panel\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "Z ZAŁOŻENIA Mx=0, Vx=0, My=0, Vy=0, Ms=0"));
+  EXPECT_TRUE(r.HasMessage("Z ZAŁOŻENIA Mx=0, Vx=0, My=0, Vy=0, Ms=0"));
   EXPECT_TRUE(r.Shows("asked", "N<0 ŚCISKANIE, N>0 ROZCIĄGANIE"));
   EXPECT_FALSE(r.Shows("asked", "Mx>0 ŚCISKANIE DLA Y>0"));
   EXPECT_TRUE(r.Shows("panel", "N[kN]=120.0"));

@@ -10,17 +10,11 @@
 #include "members/stiffened_models.h"
 #include "members/welded_models.h"
 #include "section_samples.h"
+#include "support/scenario_keys.h"
 
 namespace {
 
 TWorkSection& Work = WorkSection;
-
-// The key script that types the sizes into the fields of a form, each with Enter.
-std::string Typed(const std::vector<const char*>& sizes) {
-  std::string s;
-  for (const char* v : sizes) s += std::string("type ") + v + "\nkey Enter\n";
-  return s;
-}
 
 // Second moment of a composite section about its own centroid, from its rectangles
 // (width, height, centre y) and extra areas with their own moments (A, I, y).
@@ -228,7 +222,11 @@ TEST_F(WeldedModelsTest, TRibsOnAWeldedBaseByHand) {
     EXPECT_EQ(Work.PartCount, type == 29 ? 11 : 8) << int(type);
     // The rib flanges' centre lines about the section's centroid.
     int top = type == 29 ? 8 : 7, bottom = type == 29 ? 10 : 7;
-    if (type != 30) EXPECT_NEAR(Work.Parts[top][PartY1], 24.4 - yc, 1e-9) << int(type);
-    if (type != 28) EXPECT_NEAR(Work.Parts[bottom][PartY1], -24.4 - yc, 1e-9) << int(type);
+    if (type != 30) {
+      EXPECT_NEAR(Work.Parts[top][PartY1], 24.4 - yc, 1e-9) << int(type);
+    }
+    if (type != 28) {
+      EXPECT_NEAR(Work.Parts[bottom][PartY1], -24.4 - yc, 1e-9) << int(type);
+    }
   }
 }

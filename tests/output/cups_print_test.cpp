@@ -13,10 +13,11 @@
 #include <string>
 #include <thread>
 
-#include "platform/sdl/cups_printing.h"
 #include "output/results_file.h"
+#include "platform/sdl/cups_printing.h"
 #include "shell/shell_fixture.h"
 #include "state/report.h"
+#include "support/required_tools.h"
 
 namespace fs = std::filesystem;
 
@@ -92,7 +93,7 @@ class CupsPrintTest : public ShellTest {};
 
 TEST_F(CupsPrintTest, ReportArrivesAsPdfWithItsText) {
   const std::string why = WhyNoCups();
-  if (!why.empty()) GTEST_SKIP() << why;
+  if (!why.empty()) SKIP_FOR_MISSING_TOOL(why);
 
   // The scheduler's filters run as its own user, who must reach the spool.
   fs::permissions(dir_, fs::perms::others_exec | fs::perms::group_exec, fs::perm_options::add);

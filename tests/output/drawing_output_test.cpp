@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
+#include "output/drawing_output.h"
 #include "platform/image_files.h"
 #include "screen/drawing_kit.h"
-#include "output/drawing_output.h"
 #include "shell/shell_fixture.h"
 
 namespace {

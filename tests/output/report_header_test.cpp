@@ -1,10 +1,10 @@
 // The five report header lines: the title with the configured letters, the date line.
 #include <gtest/gtest.h>
 
+#include "output/report_header.h"
 #include "platform/text_encoding.h"
 #include "screen/input_fields.h"
 #include "screen/screen_fixture.h"
-#include "output/report_header.h"
 #include "state/report.h"
 
 TEST_F(ScreenTest, ReportHeaderFollowsThePolishLettersAndTheClock) {

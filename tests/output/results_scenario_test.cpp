@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../support/scenario.h"
+#include "output/report_header.h"
 #include "platform/headless/headless.h"
 #include "screen/input_fields.h"
-#include "output/report_header.h"
 #include "state/report.h"
 
 namespace {
@@ -32,14 +32,6 @@ std::string HeaderText(int line) {
   ApplyPolishLetters();
   BuildReportHeader();
   return PrintHeaderLines[line];
-}
-
-// The text of the run that starts at (x, top) in a snap, "" when none does.
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int top) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(top) + ",";
-  for (const std::string& l : r.SnapLines(snap))
-    if (l.rfind(prefix, 0) == 0) return l.substr(l.find(',', prefix.size()) + 1);
-  return "";
 }
 
 const char kTitle[] = "O B L I C Z E N I A      P O L A C Z E N        WG      PN-90/B-03200";
@@ -69,8 +61,8 @@ TEST(ResultsScenario, AppendTwiceThenEndPlain) {
   ScenarioResult r = RunScenario("key S\nsnap once\nkey S\nsnap twice\nkey W\n", options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   // The list of saved numbers, each after a blank, from (450, 446).
-  EXPECT_EQ(RunAt(r, "once", 458, 442), "0");
-  EXPECT_EQ(RunAt(r, "twice", 458, 442), "0 0");
+  EXPECT_EQ(r.TextAt("once", 458, 442), "0");
+  EXPECT_EQ(r.TextAt("twice", 458, 442), "0 0");
   EXPECT_EQ(r.File("wyniki2.rob"), Report(3) + Report(3));
   EXPECT_EQ(r.File("beznazwy.wyn"), std::string(kTitle) + "\n" + HeaderText(1) + "\n" + HeaderText(2) + "\n" +
                                         "15.03.2026 godz. 10:30:00\n" + kRule + "\n" + Report(3) + Report(3));
@@ -100,14 +92,14 @@ TEST(ResultsScenario, BrowseFiftyLines) {
   ScenarioResult r = RunScenario("key P\nsnap p1\nkey PgDn\nsnap p2\nkey PgUp\nsnap p3\nkey Esc\nsnap back\n", options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   // Line i of a page stands at y 12 i (text top 12 i - 4), x 10.
-  EXPECT_EQ(RunAt(r, "p1", 10, 8), "RAPORT WIERSZ 1");
-  EXPECT_EQ(RunAt(r, "p1", 10, 428), "RAPORT WIERSZ 36");
+  EXPECT_EQ(r.TextAt("p1", 10, 8), "RAPORT WIERSZ 1");
+  EXPECT_EQ(r.TextAt("p1", 10, 428), "RAPORT WIERSZ 36");
   EXPECT_FALSE(r.Shows("p1", "RAPORT WIERSZ 37"));
-  EXPECT_EQ(RunAt(r, "p2", 10, 8), "RAPORT WIERSZ 33");  // the last four repeated
-  EXPECT_EQ(RunAt(r, "p2", 10, 56), "RAPORT WIERSZ 37");
-  EXPECT_EQ(RunAt(r, "p2", 10, 212), "RAPORT WIERSZ 50");
-  EXPECT_EQ(RunAt(r, "p3", 10, 8), "RAPORT WIERSZ 5");   // back to line 5, nothing repeated
-  EXPECT_EQ(RunAt(r, "p3", 10, 380), "RAPORT WIERSZ 36");
+  EXPECT_EQ(r.TextAt("p2", 10, 8), "RAPORT WIERSZ 33");  // the last four repeated
+  EXPECT_EQ(r.TextAt("p2", 10, 56), "RAPORT WIERSZ 37");
+  EXPECT_EQ(r.TextAt("p2", 10, 212), "RAPORT WIERSZ 50");
+  EXPECT_EQ(r.TextAt("p3", 10, 8), "RAPORT WIERSZ 5");   // back to line 5, nothing repeated
+  EXPECT_EQ(r.TextAt("p3", 10, 380), "RAPORT WIERSZ 36");
   EXPECT_TRUE(r.Shows("p1", "Esc - KONIEC"));
   EXPECT_TRUE(r.Shows("back", "VEL-MIRA 4.0"));
   EXPECT_TRUE(r.Shows("back", "NR OBLICZEŃ ZAPISANYCH:"));

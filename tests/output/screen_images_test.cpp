@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer.h"
 #include "output/report_header.h"
 #include "output/screen_images.h"
+#include "platform/printer.h"
 #include "shell/shell_fixture.h"
 #include "state/report.h"
 

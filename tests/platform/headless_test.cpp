@@ -16,6 +16,7 @@
 #include "platform/printer.h"
 #include "platform/text_encoding.h"
 #include "platform/window.h"
+#include "support/required_tools.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -327,6 +328,8 @@ TEST_F(HeadlessTest, BeepsMessagesSnapsPrintsAndClipboard) {
     std::string text = Read("print1.txt");
     EXPECT_NE(text.find("RAPORT ŁĄCZNIKA"), std::string::npos) << text;
     EXPECT_NE(text.find("STRONA 2"), std::string::npos) << text;
+  } else if (RunningInCi()) {
+    ADD_FAILURE() << "pdftotext is not installed (required in CI)";
   }
   EXPECT_TRUE(CopyBitmapToClipboard(c));
   EXPECT_TRUE(fs::exists(out + "/clipboard1.png"));

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "sdl/x_session.h"
+#include "support/required_tools.h"
 
 // After gtest: Xlib's macros (None, Bool) would break its templates.
 #include <X11/Xatom.h>
@@ -99,7 +100,7 @@ class Requestor {
 class X11ClipboardTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (server_.Display().empty()) GTEST_SKIP() << "Xvfb is not available";
+    if (server_.Display().empty()) SKIP_FOR_MISSING_TOOL("Xvfb is not available");
     display_.emplace(server_.Display());
   }
   xtest::XvfbServer server_;

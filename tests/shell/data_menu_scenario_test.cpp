@@ -4,20 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "support/scenario.h"
+#include "support/scenario_keys.h"
 
 namespace {
-
-// An IPN 160 (the first row of the first family) as element I.
-const char kRolledI[] = "key D\nkey K\nkey Enter\nkey Enter\n";
-// Steel St3, the grade menu's first choice.
-const char kSteel[] = "key G\nkey Enter\n";
-
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int y) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(y) + ",";
-  for (const std::string& line : r.SnapLines(snap))
-    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-  return "";
-}
 
 // The section library read from the program directory that vel-mira.bat names, as the
 // run command sets it up.
@@ -27,34 +16,34 @@ TEST(DataMenuScenario, TheLibraryComesFromTheProgramDirectoryOfTheBatchFile) {
   ScenarioOptions options;
   options.copyLibrary = false;
   options.files = {{"vel-mira.bat", std::string("rem\r\n") + VELMIRA_SOURCE_DIR + "/data/\r\n"}};
-  ScenarioResult r = RunScenario(std::string(kRolledI) + "snap stored\nkey Esc\nkey W\n", options);
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + "snap stored\nkey Esc\nkey W\n", options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.Messages(), std::vector<std::string>{});
-  EXPECT_EQ(RunAt(r, "stored", 470, 59), "1,I160");
+  EXPECT_EQ(r.RunAt("stored", 470, 59), "1,I160");
 }
 
 TEST(DataMenuScenario, ConnectionTypeNeedsTheSteelOfElementI) {
-  ScenarioResult r = RunScenario(std::string(kRolledI) + "key R\nsnap refused\nkey Space\nkey Esc\nkey W\n");
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + "key R\nsnap refused\nkey Space\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "refused", 12, 423), "1,BRAK WŁASNOŚCI STALI ELEMENTU I!");
+  EXPECT_EQ(r.RunAt("refused", 12, 423), "1,BRAK WŁASNOŚCI STALI ELEMENTU I!");
   EXPECT_EQ(r.Messages(), std::vector<std::string>{"BRAK WŁASNOŚCI STALI ELEMENTU I!"});
 }
 
 TEST(DataMenuScenario, AnISectionOffersSixKindsAndTheChosenKindIsNamedInThePanel) {
-  ScenarioResult r = RunScenario(std::string(kRolledI) + kSteel +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + kKeysSteelSt3 +
                                  "key R\nsnap kinds\nkey E\nsnap again\nkey W\nkey W\nsnap back\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   // Rows 13 pixels apart from y 125; the exit is row 7.
-  EXPECT_EQ(RunAt(r, "kinds", 138, 186), "14,E");
+  EXPECT_EQ(r.RunAt("kinds", 138, 186), "14,E");
   EXPECT_TRUE(r.Shows("kinds", "PODCIĄG-BELKA PRZYLG. *"));
   EXPECT_TRUE(r.Shows("kinds", "BELKA  -ŻEBRO PRZYLG. *"));
-  EXPECT_EQ(RunAt(r, "kinds", 130, 199), "14,W");
-  EXPECT_EQ(RunAt(r, "kinds", 138, 199), "1,YJŚCIE");
+  EXPECT_EQ(r.RunAt("kinds", 130, 199), "14,W");
+  EXPECT_EQ(r.RunAt("kinds", 138, 199), "1,YJŚCIE");
   // Kind 6 opens its data menu, the kind named in the panel; its exit comes back to
   // this menu.
   EXPECT_TRUE(r.Shows("again", "ELEMENT II + POŁĄCZENIE"));
-  EXPECT_EQ(RunAt(r, "again", 546, 243), "1,BELKA  -ŻEB");
-  EXPECT_EQ(RunAt(r, "again", 450, 258), "1,RO PRZYLG. *");
+  EXPECT_EQ(r.RunAt("again", 546, 243), "1,BELKA  -ŻEB");
+  EXPECT_EQ(r.RunAt("again", 450, 258), "1,RO PRZYLG. *");
   // The exit of this menu goes back to the data menu.
   EXPECT_FALSE(r.Shows("back", "BELKA  -ŻEBRO PRZYLG. *"));
   EXPECT_TRUE(r.Shows("back", "MAŁA STATYKA"));
@@ -62,27 +51,27 @@ TEST(DataMenuScenario, AnISectionOffersSixKindsAndTheChosenKindIsNamedInThePanel
 
 TEST(DataMenuScenario, ATeeOffersFourKindsAndEscStillNamesTheKindInThePanel) {
   ScenarioResult r = RunScenario(
-      "key D\nkey K\nkey Down 6\nkey Enter\nkey Enter\n" + std::string(kSteel) +
+      "key D\nkey K\nkey Down 6\nkey Enter\nkey Enter\n" + std::string(kKeysSteelSt3) +
       "key R\nsnap kinds\nkey W\nsnap back\nkey R\nkey Down\nkey Esc\nsnap escaped\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "kinds", 130, 173), "14,W");  // the exit is row 5
-  EXPECT_EQ(RunAt(r, "kinds", 138, 173), "1,YJŚCIE");
+  EXPECT_EQ(r.RunAt("kinds", 130, 173), "14,W");  // the exit is row 5
+  EXPECT_EQ(r.RunAt("kinds", 138, 173), "1,YJŚCIE");
   EXPECT_FALSE(r.Shows("kinds", "PODCIĄG"));
   EXPECT_TRUE(r.Shows("back", "MAŁA STATYKA"));
-  EXPECT_EQ(RunAt(r, "back", 546, 243), "1,POPRZECZNE");
-  EXPECT_EQ(RunAt(r, "escaped", 546, 243), "1,PRZYLGOWE");
-  EXPECT_EQ(RunAt(r, "escaped", 466, 258), "1,-  SPAWANE");
+  EXPECT_EQ(r.RunAt("back", 546, 243), "1,POPRZECZNE");
+  EXPECT_EQ(r.RunAt("escaped", 546, 243), "1,PRZYLGOWE");
+  EXPECT_EQ(r.RunAt("escaped", 466, 258), "1,-  SPAWANE");
 }
 
 TEST(DataMenuScenario, TheTransverseWeldedKindAsksForItsVariantOnAnISection) {
-  ScenarioResult r = RunScenario(std::string(kRolledI) + kSteel +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + kKeysSteelSt3 +
                                  "key R\nkey P\nsnap variants\nkey Esc\nsnap kinds\nkey P\nkey B\nkey M\nsnap data\n"
                                  "key Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(r.Shows("variants", "Z BLACHĄ CZOŁOWĄ"));
   EXPECT_TRUE(r.Shows("variants", "Z PASEM DWUTEOWNIKA"));
   EXPECT_TRUE(r.Shows("variants", "Z PASEM PRZ. SKRZYNKOWEGO"));
-  EXPECT_EQ(RunAt(r, "variants", 200, 217), "14,W");
+  EXPECT_EQ(r.RunAt("variants", 200, 217), "14,W");
   // Esc goes back to the connection-type menu; a variant goes on to the kind's data
   // menu, and its "MENU DANE - WYJŚCIE" back to the data menu.
   EXPECT_TRUE(r.Shows("kinds", "POPRZECZNE   -  SPAWANE"));
@@ -91,25 +80,25 @@ TEST(DataMenuScenario, TheTransverseWeldedKindAsksForItsVariantOnAnISection) {
 }
 
 TEST(DataMenuScenario, TheAxisMenuOfTheStaticsTool) {
-  ScenarioResult r = RunScenario(std::string(kRolledI) + "key M\nsnap axis\nkey Esc\nkey M\nkey W\nsnap back\n"
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + "key M\nsnap axis\nkey Esc\nkey M\nkey W\nsnap back\n"
                                                           "key Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(r.Shows("axis", "OŚ X"));
   EXPECT_TRUE(r.Shows("axis", "OŚ Y"));
-  EXPECT_EQ(RunAt(r, "axis", 270, 174), "14,W");
+  EXPECT_EQ(r.RunAt("axis", 270, 174), "14,W");
   EXPECT_FALSE(r.Shows("back", "OŚ X"));
   EXPECT_TRUE(r.Shows("back", "MAŁA STATYKA"));
 }
 
 TEST(DataMenuScenario, ANewSectionWithAnotherGreatestThicknessTakesItsDesignStrength) {
-  ScenarioResult r = RunScenario(std::string(kRolledI) + "snap first\n" + kSteel +
+  ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + "snap first\n" + kKeysSteelSt3 +
                                  "snap graded\nkey K\nkey Down 2\nkey Enter\nkey End\nkey Enter\nsnap thick\n"
                                  "key Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "first", 515, 121), "");  // a first section assigns no strength
-  EXPECT_EQ(RunAt(r, "graded", 515, 121), "1,215.0");
-  EXPECT_EQ(RunAt(r, "thick", 470, 59), "1,HEB400");
-  EXPECT_EQ(RunAt(r, "thick", 515, 121), "1,205.0");  // St3 over 16 mm
+  EXPECT_EQ(r.RunAt("first", 515, 121), "");  // a first section assigns no strength
+  EXPECT_EQ(r.RunAt("graded", 515, 121), "1,215.0");
+  EXPECT_EQ(r.RunAt("thick", 470, 59), "1,HEB400");
+  EXPECT_EQ(r.RunAt("thick", 515, 121), "1,205.0");  // St3 over 16 mm
 }
 
 }  // namespace

@@ -14,23 +14,6 @@ namespace {
 const char kDefaultConfig[] = "1\n1\n1\n0\n0\n0\n63\n0\n0\n1.00\n";
 const char kCloseQuestion[] = "dialog: Koniec programu: Czy zakończyć program?";
 
-// The text of the run that starts at (x, y) in a snap, with its colour: "colour,text".
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int y) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(y) + ",";
-  for (const std::string& line : r.SnapLines(snap))
-    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
-  return "";
-}
-
-bool LogHas(const ScenarioResult& r, const std::string& start) {
-  return std::any_of(r.log.begin(), r.log.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-}
-
-// The program ended on its own before this line of the key script.
-bool EndedBeforeLine(const ScenarioResult& r, int line) {
-  return LogHas(r, "note: the program ended before line " + std::to_string(line) + " ");
-}
-
 TEST(ProgramScenario, StartInAnEmptyDirectory) {
   ScenarioOptions options;
   options.files = {{"wyniki2.rob", "collected before\n"}, {"wyniki1.rob", "last report\n"}};
@@ -41,8 +24,8 @@ TEST(ProgramScenario, StartInAnEmptyDirectory) {
   EXPECT_EQ(r.File("wyniki2.rob"), "");
   EXPECT_EQ(r.File("wyniki1.rob"), "last report\n");
   EXPECT_FALSE(r.HasFile("test.xyz"));
-  EXPECT_EQ(RunAt(r, "main", 10, 4), "1,VEL-MIRA 4.0");
-  EXPECT_EQ(RunAt(r, "main", 10, 463), "3,ZATWIERDZANIE - Enter  WYJŚCIE - Esc");
+  EXPECT_EQ(r.RunAt("main", 10, 4), "1,VEL-MIRA 4.0");
+  EXPECT_EQ(r.RunAt("main", 10, 463), "3,ZATWIERDZANIE - Enter  WYJŚCIE - Esc");
   for (auto [y, label] : std::vector<std::pair<int, std::string>>{{43, "ELEMENT I:"},
                                                                  {106, "GAT. STALI:"},
                                                                  {121, "fd[MPa]="},
@@ -52,9 +35,9 @@ TEST(ProgramScenario, StartInAnEmptyDirectory) {
                                                                  {393, "WYKORZYSTANIE WYTRZYMA-"},
                                                                  {408, "ŁOŚCI:"},
                                                                  {427, "NR OBLICZEŃ ZAPISANYCH:"}})
-    EXPECT_EQ(RunAt(r, "main", 450, y), "1," + label);
+    EXPECT_EQ(r.RunAt("main", 450, y), "1," + label);
   // The bar waits on DANE: its item drawn highlighted (background text on the accent box).
-  EXPECT_EQ(RunAt(r, "main", 112, 21), "7,ANE");
+  EXPECT_EQ(r.RunAt("main", 112, 21), "7,ANE");
   EXPECT_TRUE(r.Shows("main", "KONFIG."));
   EXPECT_TRUE(r.Shows("main", "WYJŚC."));
   EXPECT_EQ(r.beeps, 0);
@@ -65,18 +48,18 @@ TEST(ProgramScenario, MainBarMovesWithArrowsAndOpensByHotLetter) {
       "key Right\nsnap calc\nkey Right\nsnap browse\nkey Right\nsnap append\nkey End\nsnap leave\n"
       "key Home\nkey Left\nkey Up\nkey K\nsnap config\nkey Esc\nkey W\nkey D\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "calc", 206, 21), "7,BLICZ.");
-  EXPECT_EQ(RunAt(r, "browse", 300, 21), "7,RZEGL.");
-  EXPECT_EQ(RunAt(r, "browse", 10, 236), "15,PRZEGLĄDANIE OSTATNICH OBLICZEŃ");
-  EXPECT_EQ(RunAt(r, "append", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
-  EXPECT_EQ(RunAt(r, "leave", 582, 21), "7,YJŚC.");
+  EXPECT_EQ(r.RunAt("calc", 206, 21), "7,BLICZ.");
+  EXPECT_EQ(r.RunAt("browse", 300, 21), "7,RZEGL.");
+  EXPECT_EQ(r.RunAt("browse", 10, 236), "15,PRZEGLĄDANIE OSTATNICH OBLICZEŃ");
+  EXPECT_EQ(r.RunAt("append", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
+  EXPECT_EQ(r.RunAt("leave", 582, 21), "7,YJŚC.");
   for (const char* row : {"AUTOMATYCZNA NUMERACJA RYS.", "ZAPIS PEŁNY", "ZAPIS WYNIKÓW DO PLIKU *.WYN",
                           "STRONICOWANIE *.WYN", "POLSKIE LITERY W *.WYN", "WYDRUK RYSUNKU",
                           "MARGINES - L. SPACJI W *.WYN =", "GÓRNY MARGINES       W *.WYN =",
                           "LICZBA WIERSZY STRONY  *.WYN =", "WSPŁC. WYKORZYSTANIA NOŚNOŚCI=", "KONIEC"})
     EXPECT_TRUE(r.Shows("config", row)) << row;
   EXPECT_EQ(r.beeps, 2);  // Left on the first item, Up in a bar
-  EXPECT_TRUE(EndedBeforeLine(r, 16));
+  EXPECT_TRUE(r.EndedBeforeLine(16));
 }
 
 TEST(ProgramScenario, DataMenuRefusesWithoutASectionOfElementI) {
@@ -87,13 +70,13 @@ TEST(ProgramScenario, DataMenuRefusesWithoutASectionOfElementI) {
   const std::string text = "BRAK OKREŚLONEGO PRZEKROJU ELEMENTU I!";
   for (const char* snap : {"steel", "joint", "statics"}) {
     SCOPED_TRACE(snap);
-    EXPECT_EQ(RunAt(r, snap, 12, 423), "1," + text);  // line 1 of a box at (12, 440)
-    EXPECT_EQ(RunAt(r, snap, 12, 436), "15,NACIŚNIJ JAKIŚ KLAWISZ");
+    EXPECT_EQ(r.RunAt(snap, 12, 423), "1," + text);  // line 1 of a box at (12, 440)
+    EXPECT_EQ(r.RunAt(snap, 12, 436), "15,NACIŚNIJ JAKIŚ KLAWISZ");
   }
-  EXPECT_EQ(RunAt(r, "forces", 12, 403), "1," + text);  // the forces item asks at (12, 420)
+  EXPECT_EQ(r.RunAt("forces", 12, 403), "1," + text);  // the forces item asks at (12, 420)
   EXPECT_EQ(r.Messages(), std::vector<std::string>(4, text));
   EXPECT_EQ(r.beeps, 4);
-  EXPECT_FALSE(LogHas(r, "end of script"));
+  EXPECT_FALSE(r.LogHas("end of script"));
 }
 
 TEST(ProgramScenario, ConfigToggleLeftWithEscHoldsForTheRunButNotInTheFile) {
@@ -101,10 +84,10 @@ TEST(ProgramScenario, ConfigToggleLeftWithEscHoldsForTheRunButNotInTheFile) {
       "key K\nkey A\nkey P\nsnap toggled\nkey Esc\nkey K\nsnap again\nkey Esc\n"
       "key D\nkey D\nsnap initial\nkey Esc\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "toggled", 270, 48), "1,NIE");
-  EXPECT_EQ(RunAt(r, "toggled", 270, 74), "1,NIE");
-  EXPECT_EQ(RunAt(r, "again", 270, 48), "1,NIE");
-  EXPECT_EQ(RunAt(r, "again", 270, 61), "1,TAK");
+  EXPECT_EQ(r.RunAt("toggled", 270, 48), "1,NIE");
+  EXPECT_EQ(r.RunAt("toggled", 270, 74), "1,NIE");
+  EXPECT_EQ(r.RunAt("again", 270, 48), "1,NIE");
+  EXPECT_EQ(r.RunAt("again", 270, 61), "1,TAK");
   // Without the results file the initial data have no results name.
   EXPECT_TRUE(r.Shows("initial", "NR ZLECENIA:"));
   EXPECT_FALSE(r.Shows("initial", "NAZWA *.wyn:"));
@@ -119,7 +102,7 @@ TEST(ProgramScenario, ConfigRefusesZeroRowsAndALimitAbove1AndEndWritesTheFile) {
       "key W\ntype 1.05\nkey Enter\ntype 1.00\nkey Enter\nkey M\ntype 3\nkey Enter\nkey K\nkey W\n",
       options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "menu", 270, 100), "1,NIE");  // line 5 holding 2 shows NIE, and L keeps it
+  EXPECT_EQ(r.RunAt("menu", 270, 100), "1,NIE");  // line 5 holding 2 shows NIE, and L keeps it
   EXPECT_TRUE(r.Shows("menu", "0.90"));
   EXPECT_TRUE(r.Shows("menu", "<=1"));
   // Rows 0 refused; 1.05 fills the field's last cell, is refused, and 1.00 fills it again.
@@ -142,9 +125,9 @@ TEST(ProgramScenario, InitialDataRefuseNamesThatLeaveTheWorkingDirectory) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const std::string refusal = "NIEPOPRAWNA NAZWA PLIKU (NIE PISAĆ KROPEK ITP.)!!";
   EXPECT_EQ(r.Messages(), std::vector<std::string>(2, refusal));
-  EXPECT_EQ(RunAt(r, "refused", 20, 91), "1," + refusal);
+  EXPECT_EQ(r.RunAt("refused", 20, 91), "1," + refusal);
   EXPECT_EQ(r.beeps, 4);  // each refusal beeps before its message, and the message beeps
-  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: WYN.wyn");
+  EXPECT_EQ(r.RunAt("hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: WYN.wyn");
   for (const char* name : {"A*B.xyz", "WYN.xyz", "test.xyz"}) EXPECT_FALSE(r.HasFile(name)) << name;
   EXPECT_FALSE(fs::exists(fs::path(r.workdir).parent_path() / "X.xyz"));
   EXPECT_FALSE(fs::exists(fs::path(r.workdir).parent_path() / "X.wyn"));
@@ -158,10 +141,10 @@ TEST(ProgramScenario, InitialDataWarnOfAnExistingResultsFileAndEscKeepsIt) {
       "key Right 3\nsnap hint\nkey W\n",
       options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "warned", 20, 117), "1,UWAGA! ISTNIEJE JUŻ PLIK WYNIKOW: STARY.wyn");
+  EXPECT_EQ(r.RunAt("warned", 20, 117), "1,UWAGA! ISTNIEJE JUŻ PLIK WYNIKOW: STARY.wyn");
   EXPECT_TRUE(r.Shows("warned", "POZOSTAWIENIE NAZWY: Esc!"));
   EXPECT_EQ(r.beeps, 1);
-  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: STARY.wyn");
+  EXPECT_EQ(r.RunAt("hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: STARY.wyn");
 }
 
 // The write tests create a file and erase it again; a file of that name that the user
@@ -173,7 +156,7 @@ TEST(ProgramScenario, WriteTestsLeaveTheUsersFilesOfTheirNamesAlone) {
       "key D\nkey D\nkey Enter\nkey Enter\ntype PROJEKT\nkey Enter\nkey Esc\nkey Right 3\nsnap hint\nkey W\n",
       options);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: PROJEKT.wyn");
+  EXPECT_EQ(r.RunAt("hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: PROJEKT.wyn");
   EXPECT_EQ(r.File("test.xyz"), "kept 1\n");
   EXPECT_EQ(r.File("PROJEKT.xyz"), "kept 2\n");
   for (const auto& entry : fs::directory_iterator(r.workdir))
@@ -184,7 +167,7 @@ TEST(ProgramScenario, UpFromTheResultsNameKeepsTheResultsFileName) {
   ScenarioResult r = RunScenario(
       "key D\nkey D\nkey Enter\nkey Enter\ntype NOWY\nkey Up\nkey Esc\nkey Esc\nkey Right 3\nsnap hint\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
+  EXPECT_EQ(r.RunAt("hint", 10, 236), "15,ZAPISANIE OSTATNICH OBLICZEŃ W PLIKU: beznazwy.wyn");
   EXPECT_TRUE(r.HasFile("beznazwy.wyn"));
   EXPECT_FALSE(r.HasFile("NOWY.wyn"));
 }
@@ -210,8 +193,8 @@ TEST(ProgramScenario, EscInTheBarEndsTheProgramLikeLeave) {
   ScenarioResult leave = RunScenario("key W\nkey D\n");
   for (const ScenarioResult* r : {&esc, &leave}) {
     ASSERT_EQ(r->exitCode, 0) << r->errors;
-    EXPECT_TRUE(EndedBeforeLine(*r, 2));
-    EXPECT_FALSE(LogHas(*r, kCloseQuestion));
+    EXPECT_TRUE(r->EndedBeforeLine(2));
+    EXPECT_FALSE(r->LogHas(kCloseQuestion));
   }
   // Both write the results file from the (empty) collection: the header alone.
   EXPECT_TRUE(esc.HasFile("beznazwy.wyn"));
@@ -229,9 +212,9 @@ TEST(ProgramScenario, NoResultsFileWhenTheConfigurationSaysSo) {
 TEST(ProgramScenario, CloseBoxCancelChangesNothing) {
   ScenarioResult r = RunScenario("close cancel\nkey K\nsnap config\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(LogHas(r, std::string(kCloseQuestion) + " -> Cancel"));
+  EXPECT_TRUE(r.LogHas(std::string(kCloseQuestion) + " -> Cancel"));
   EXPECT_TRUE(r.Shows("config", "KONIEC"));
-  EXPECT_FALSE(LogHas(r, "end of script"));
+  EXPECT_FALSE(r.LogHas("end of script"));
 }
 
 TEST(ProgramScenario, CloseBoxOkEndsFromANestedMenuAndFromAField) {
@@ -240,14 +223,14 @@ TEST(ProgramScenario, CloseBoxOkEndsFromANestedMenuAndFromAField) {
   ScenarioResult fromConfig = RunScenario("key K\nkey M\ntype 5\nclose ok\nkey D\n");
   for (const ScenarioResult* r : {&fromMenu, &fromField, &fromConfig}) {
     ASSERT_EQ(r->exitCode, 0) << r->errors;
-    EXPECT_TRUE(LogHas(*r, std::string(kCloseQuestion) + " -> OK"));
-    EXPECT_FALSE(LogHas(*r, "error:"));
+    EXPECT_TRUE(r->LogHas(std::string(kCloseQuestion) + " -> OK"));
+    EXPECT_FALSE(r->LogHas("error:"));
     EXPECT_EQ(r->File("konfig.prn"), kDefaultConfig);
     EXPECT_TRUE(r->HasFile("beznazwy.wyn")) << "the end steps ran";
   }
-  EXPECT_TRUE(EndedBeforeLine(fromMenu, 6));
-  EXPECT_TRUE(EndedBeforeLine(fromField, 5));
-  EXPECT_TRUE(EndedBeforeLine(fromConfig, 5));
+  EXPECT_TRUE(fromMenu.EndedBeforeLine(6));
+  EXPECT_TRUE(fromField.EndedBeforeLine(5));
+  EXPECT_TRUE(fromConfig.EndedBeforeLine(5));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screen/screen_fixture.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
+#include "support/scenario.h"
 
 class ShellTest : public ScreenTest {
  public:
@@ -79,11 +80,6 @@ class ShellTest : public ScreenTest {
     beepsAtStart_ = plat::headless::Beeps();
   }
 
-  bool LogHas(const std::string& s) const {
-    for (const std::string& l : plat::headless::Log())
-      if (l.find(s) != std::string::npos) return true;
-    return false;
-  }
   // "PREFIX 1\n" .. "PREFIX n\n".
   static std::string NumberedLines(const std::string& prefix, int n) {
     std::string s;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "sdl/x_session.h"
+#include "support/required_tools.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ std::vector<std::string> ProgramEnvironment(const std::string& display) {
 class WindowSmokeTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (server_.Display().empty()) GTEST_SKIP() << "Xvfb is not installed";
-    if (!xtest::HaveProgram("xdotool")) GTEST_SKIP() << "xdotool is not installed";
+    if (server_.Display().empty()) SKIP_FOR_MISSING_TOOL("Xvfb is not installed");
+    if (!xtest::HaveProgram("xdotool")) SKIP_FOR_MISSING_TOOL("xdotool is not installed");
     x_.emplace(server_.Display());
     ASSERT_TRUE(x_->Connected());
     char pattern[] = "/tmp/vel-mira-smoke-XXXXXX";

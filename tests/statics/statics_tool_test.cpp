@@ -11,10 +11,10 @@
 #include "../screen/screen_fixture.h"
 #include "platform/headless/headless.h"
 #include "platform/text_encoding.h"
+#include "shell/start_up.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/sections.h"
-#include "shell/start_up.h"
 #include "state/statics.h"
 #include "statics/small_statics.h"
 

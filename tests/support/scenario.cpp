@@ -139,6 +139,34 @@ std::vector<std::string> ScenarioResult::Messages() const {
   return out;
 }
 
+bool ScenarioResult::HasMessage(const std::string& utf8Text) const {
+  for (const std::string& m : Messages())
+    if (m.find(utf8Text) != std::string::npos) return true;
+  return false;
+}
+
+bool ScenarioResult::LogHas(const std::string& text) const {
+  for (const std::string& l : log)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+bool ScenarioResult::EndedBeforeLine(int line) const {
+  return LogHas("note: the program ended before line " + std::to_string(line) + " ");
+}
+
+std::string ScenarioResult::RunAt(const std::string& snap, int x, int y) const {
+  const std::string prefix = std::to_string(x) + "," + std::to_string(y) + ",";
+  for (const std::string& line : SnapLines(snap))
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  return "";
+}
+
+std::string ScenarioResult::TextAt(const std::string& snap, int x, int y) const {
+  const std::string run = RunAt(snap, x, y);
+  return run.substr(run.find(',') + 1);
+}
+
 ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& options) {
   ScenarioResult r;
   r.folder = MakeFolder();
@@ -232,3 +260,9 @@ HeadlessScreen::~HeadlessScreen() {
 std::string HeadlessScreen::RowText(int y) const { return plat::Cp1250ToUtf8(form_->GetCanvas().Texts().RowText(y)); }
 int HeadlessScreen::Beeps() const { return plat::headless::Beeps(); }
 const std::vector<std::string>& HeadlessScreen::Log() const { return plat::headless::Log(); }
+
+bool LogHas(const std::string& text) {
+  for (const std::string& l : plat::headless::Log())
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}

@@ -6,6 +6,8 @@
 //   ScenarioResult    exit code, log, beeps, snaps, files of the working directory
 //   RunScenario       one run of the runner (60 s at most, else the test fails)
 //   HeadlessScreen    the main window on the headless backend, for in-process tests
+//   LogHas            a line of the in-process headless log contains a text
+// Key snippets shared by the scenario tests: support/scenario_keys.h.
 #pragma once
 #include <map>
 #include <memory>
@@ -45,6 +47,16 @@ struct ScenarioResult {
   bool HasFile(const std::string& name) const;
   // The "message: " lines of the log without the prefix.
   std::vector<std::string> Messages() const;
+  // A message contains the UTF-8 text.
+  bool HasMessage(const std::string& utf8Text) const;
+  // A line of the log contains the text.
+  bool LogHas(const std::string& text) const;
+  // The program ended on its own before this line of the key script.
+  bool EndedBeforeLine(int line) const;
+  // The run of text whose top left corner is (x, y) in a snap, as "colour,text", and
+  // its text alone; "" when no run starts there.
+  std::string RunAt(const std::string& snap, int x, int y) const;
+  std::string TextAt(const std::string& snap, int x, int y) const;
 
   // The temporary folder of the run: removed with the last copy of the result, kept
   // (and named on stderr) when the test has failed.
@@ -77,3 +89,6 @@ class HeadlessScreen {
   std::string outDir_;
   bool ownOutDir_ = false;
 };
+
+// A line of the headless backend's log of this process contains the text.
+bool LogHas(const std::string& text);

@@ -123,17 +123,11 @@ double RowLever(const TEndPlateCalc& calc, byte j) {
 // The plate geometry of every row: c, bs, the spacing a and the edge distance a1.
 void CalcRowGeometryI(TEndPlateCalc& calc) {
   const byte t = calc.LayoutTypeAbs;
-  const double h = SecH[1], tf = SecTf[1], tw = SecTw[1], d = BoltDiameter;
-  const double f2 = calc.AngleFactor2;
-  const double legF = std::sqrt(2.0) * WeldThroatNominal[1], legW = std::sqrt(2.0) * WeldThroatNominal[2];
-  const double a1 = EndPlateRowDistances[1], a2 = EndPlateRowDistances[2];
+  const double h = SecH[1], f2 = calc.AngleFactor2;
   const double W = EndPlateHalfWidth;
   const double* y = calc.RowY;
-  calc.RowC[1] = calc.RowC[6] = y[1] - h / (2 * f2) - legF - d / 2;
-  calc.RowC[2] = calc.RowC[5] = (h / 2 - tf) / f2 - y[2] - legF - d / 2;
-  calc.RowC[3] = calc.RowC[4] = a1 / 20 - tw / 2 - legW - d / 2;
-  double e = (a1 + a2) / 40;
-  if (W - e < e) e = W - e;
+  CalcRowWeldClearances(calc);
+  const double e = TwoColumnBoltWidth();
   calc.RowBs[1] = In(t, {4, 6}) ? e : W;
   calc.RowBs[2] = In(t, {4, 6, 8, 10, 11}) ? e : W;
   if (In(t, {5, 6, 11, 12})) calc.RowBs[3] = h / (2 * f2) - (y[3] + y[5]) / 2;
@@ -272,6 +266,21 @@ void CalcRowBoltForces(TEndPlateCalc& calc, const double omega2[3]) {
       if (BoltCategory == 2) calc.RowSlipCoef[j] = calc.RowBoltForce[2][j] / calc.TensionScaleChar;
     }
   }
+}
+
+void CalcRowWeldClearances(TEndPlateCalc& calc) {
+  const double h = SecH[1], tf = SecTf[1], tw = SecTw[1], d = BoltDiameter;
+  const double f2 = calc.AngleFactor2;
+  const double legF = std::sqrt(2.0) * WeldThroatNominal[1], legW = std::sqrt(2.0) * WeldThroatNominal[2];
+  const double* y = calc.RowY;
+  calc.RowC[1] = calc.RowC[6] = y[1] - h / (2 * f2) - legF - d / 2;
+  calc.RowC[2] = calc.RowC[5] = (h / 2 - tf) / f2 - y[2] - legF - d / 2;
+  calc.RowC[3] = calc.RowC[4] = EndPlateRowDistances[1] / 20 - tw / 2 - legW - d / 2;
+}
+
+double TwoColumnBoltWidth() {
+  const double e = (EndPlateRowDistances[1] + EndPlateRowDistances[2]) / 40;
+  return std::min(e, EndPlateHalfWidth - e);
 }
 
 void RefuseNoBoltRow() {

@@ -9,6 +9,8 @@
 //   CalcRowMomentForces        bolt forces of the moment part, the share of N it takes
 //   CalcRowBoltForces          bolt forces, RowOmega, the scales and the coefficients
 //   ScaleRowAxialForces        axial factors scaled to the axial force of each set
+//   CalcRowWeldClearances      c of every row: the bolt axis to the weld toe, less d/2
+//   TwoColumnBoltWidth         the plate width per bolt of a row of two column pairs
 //   RefuseNoBoltRow            the refusal of a layout type that forms no bolt row
 //   CalcBoltRowsISection       the row routine of types 1 to 4, 13 and 24 to 26
 //
@@ -37,6 +39,12 @@ void ScaleRowAxialForces(TEndPlateCalc& calc);
 // omega2: the factor of row 2 in the moment part of each set, from which RowOmega
 // follows. Leaves RowCount 6.
 void CalcRowBoltForces(TEndPlateCalc& calc, const double omega2[3]);
+// From RowY: rows 1 and 6 beyond the flange, rows 2 and 5 inside it (to the flange
+// weld), rows 3 and 4 beside the web (to the web weld).
+void CalcRowWeldClearances(TEndPlateCalc& calc);
+// The midpoint between the two columns of one side, or what is left of the half-width
+// beyond it when that is smaller.
+double TwoColumnBoltWidth();
 // Message and InputStatus 1.
 void RefuseNoBoltRow();
 // Fills the bolt-row table. InputStatus 1 afterwards: refused (a layout type outside

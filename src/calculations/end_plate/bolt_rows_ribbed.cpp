@@ -53,22 +53,11 @@ double CalcAxialBalanceFactorRibbed(const TEndPlateCalc& calc, byte set, double 
 
 void CalcRowGeometryRibbed(TEndPlateCalc& calc) {
   const byte t = calc.LayoutTypeAbs;
-  const double h = SecH[1], tf = SecTf[1], tw = SecTw[1], d = BoltDiameter;
-  const double f2 = calc.AngleFactor2;
-  const double legF = std::sqrt(2.0) * WeldThroatNominal[1], legW = std::sqrt(2.0) * WeldThroatNominal[2];
-  const double a1 = EndPlateRowDistances[1], a2 = EndPlateRowDistances[2];
+  const double h = SecH[1], f2 = calc.AngleFactor2;
   const double W = EndPlateHalfWidth;
   const double* y = calc.RowY;
-  calc.RowC[1] = calc.RowC[6] = y[1] - h / (2 * f2) - legF - d / 2;
-  calc.RowC[2] = calc.RowC[5] = (h / 2 - tf) / f2 - y[2] - legF - d / 2;
-  calc.RowC[3] = calc.RowC[4] = a1 / 20 - tw / 2 - legW - d / 2;
-  if (t == 3 || t == 5 || t == 7) {
-    double e = (a1 + a2) / 40;
-    if (W - e < e) e = W - e;
-    calc.RowBs[1] = calc.RowBs[2] = e;
-  } else {
-    calc.RowBs[1] = calc.RowBs[2] = W;
-  }
+  CalcRowWeldClearances(calc);
+  calc.RowBs[1] = calc.RowBs[2] = t == 3 || t == 5 || t == 7 ? TwoColumnBoltWidth() : W;
   if (t == 4 || t == 5) calc.RowBs[3] = h / (2 * f2) - (y[3] + y[5]) / 2;
   if (t == 6 || t == 7) {
     calc.RowBs[3] = h / (2 * f2) - (y[3] + y[4]) / 2;

@@ -23,6 +23,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
+#include "screen/menu_texts.h"
 #include "state/bolts.h"
 #include "state/end_plate.h"
 #include "state/joint.h"
@@ -197,15 +198,9 @@ void CalcCharPlaneForces(TEndPlateCalc& calc) {
 }
 
 void MenuAfterBoltCalc(TEndPlateCalc& calc) {
-  MenuItems[1] = W(" YSUNEK");
-  MenuHotMarks[1] = "R";
-  MenuHotKeys[1] = 'R';
-  MenuItems[2] = W(" MIANA KLASY ŚRUB");
-  MenuHotMarks[2] = "Z";
-  MenuHotKeys[2] = 'Z';
-  MenuItems[3] = W(" YJŚCIE");
-  MenuHotMarks[3] = "W";
-  MenuHotKeys[3] = 'W';
+  SetMenuRow(1, {W(" YSUNEK"), "R", 'R'});
+  SetMenuRow(2, {W(" MIANA KLASY ŚRUB"), "Z", 'Z'});
+  SetMenuRow(3, {W(" YJŚCIE"), "W", 'W'});
   ChooseAfterCalcItem(3, calc.AfterCalcChoice);
 }
 

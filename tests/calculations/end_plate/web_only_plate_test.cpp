@@ -78,7 +78,9 @@ TEST_F(WebOnlyPlate, RowsOfTheLayoutTypes) {
     EXPECT_EQ(calc.RowBolts[2], c.bolts2) << c.type;
     EXPECT_EQ(calc.RowA1[1], c.a1) << c.type;
     EXPECT_EQ(calc.RowA[1], c.a) << c.type;
-    if (c.count == 2) EXPECT_EQ(calc.RowA1[2], c.rowA1) << c.type;
+    if (c.count == 2) {
+      EXPECT_EQ(calc.RowA1[2], c.rowA1) << c.type;
+    }
     EXPECT_EQ(calc.TensionScale, 0);
   }
 }

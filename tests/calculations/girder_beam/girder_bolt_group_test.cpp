@@ -136,17 +136,20 @@ TEST_F(GirderBeamCalcTest, FormulaEightyOneOverTheLimitWritesBothLinesAndWarns) 
   PutSt3(0.6);
   PutGirderJoint(1.0, 14.4, 2.0, 1, 2, 3.0, 0, 3.0, 22.7, 1.0);
   CfgFullOutput = 0;
-  Start("key Enter\n");
-  StartReportFile();
-  PlaneVy = 56.8;
-  UtilisationDesign = 0.4;
-  CheckWeakenedSection();
-  CloseReportFile();
-  EXPECT_EQ(Read("wyniki1.rob"), W("Wsp. wykorzystania nośności wg (81)=1.20\n"
-                                   "Wsp. wykorzystania nośności prz. 1-1 (rys.15)=0.50\n"
-                                   "NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!\n\n"));
-  EXPECT_NEAR(UtilisationDesign, 1.2, 0.001);
-  EXPECT_TRUE(LogHas("NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!"));
+  for (double v : {56.8, -56.8}) {  // a shear of either sense weakens the end alike
+    SCOPED_TRACE(v);
+    Start("key Enter\n");
+    StartReportFile();
+    PlaneVy = v;
+    UtilisationDesign = 0.4;
+    CheckWeakenedSection();
+    CloseReportFile();
+    EXPECT_EQ(Read("wyniki1.rob"), W("Wsp. wykorzystania nośności wg (81)=1.20\n"
+                                     "Wsp. wykorzystania nośności prz. 1-1 (rys.15)=0.50\n"
+                                     "NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!\n\n"));
+    EXPECT_NEAR(UtilisationDesign, 1.2, 0.001);
+    EXPECT_TRUE(LogHas("NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!"));
+  }
 }
 
 // Only Vy may act: 0.00002 kN of N is refused before the report, 0.000005 kN passes.
@@ -208,6 +211,37 @@ TEST_F(GirderBeamCalcTest, ClassAdviceTestsAndWritesTheWebBoltSet) {
   EXPECT_EQ(WebBoltMenuIndex, 38);
   EXPECT_EQ(WebBoltName, "M20  8.8");
   EXPECT_NE(Read("wyniki1.rob").find("M20  8.8  nx=1 ny=2"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// Category C: slip alone. SRt of M20 5.8 = min(338, 357) x 2.45 / 10 = 82.81 kN, SRs =
+// 0.5 x 82.81 = 41.41 kN; the bolt at the corner takes sqrt(20² + 20²) = 28.28 kN, so U =
+// 0.68; oversized holes take 0.85 of SRs: 35.19 kN and U = 0.80.
+TEST_F(GirderBeamCalcTest, CategoryCChecksTheSlipAlone) {
+  struct TCase {
+    const char* holeKeys;
+    const char* srs;
+    const char* u;
+  };
+  const TCase cases[] = {{"key Enter\n", "SRs[kN]=41.41", "=0.68"}, {"key Down\nkey Enter\n", "SRs[kN]=35.19", "=0.80"}};
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.srs);
+    BoltCategory = 3, BoltsPrestressed = 1, FrictionCoefficient = 0.5;
+    PutGirderBolts(8);  // preloaded bolts are advised 8.8 and up
+    PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 6.1, 7.8);
+    WebBoltClassIndex = 5, WebBoltName = "M20  5.8", WebBoltMenuIndex = 35;
+    CfgFullOutput = 1;
+    Start(std::string("key Enter\n") + t.holeKeys + "key W\n");  // the class menu left on 5.8
+    CalcGirderBeamJoint();
+    const std::string report = Read("wyniki1.rob");
+    EXPECT_NE(report.find(W("Wsp_tarcia=0.50\n\n")), std::string::npos);  // no shear plane line
+    EXPECT_EQ(report.find(W("NA ŚCINANIE I DOCISK:")), std::string::npos);
+    EXPECT_NE(report.find(t.srs), std::string::npos);
+    EXPECT_NE(report.find(std::string(W("Wsp. wykorzystania wytrzymałosci śrub")) + t.u), std::string::npos);
+  }
 }
 
 }  // namespace

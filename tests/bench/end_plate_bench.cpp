@@ -1,0 +1,105 @@
+// One calculation of the end-plate bolted joint (kind 3: IPE 300 on a 20 mm end plate,
+// M20 8.8 preloaded, category D, layout -3 with six bolts, Mx and Vy) with its full
+// report written. The key script answers the thickness message with Enter and leaves
+// the after-calculation menu with "W", so nothing is drawn.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "calculations/calculations.h"
+#include "members/section_geometry.h"
+#include "platform/headless/headless.h"
+#include "screen/main_window.h"
+#include "state/bolts.h"
+#include "state/end_plate.h"
+#include "state/forces.h"
+#include "state/joint.h"
+#include "state/menus.h"
+#include "state/report.h"
+#include "state/screen_vars.h"
+#include "state/sections.h"
+#include "state/start_values.h"
+#include "state/steel.h"
+#include "state/welds.h"
+
+namespace {
+
+constexpr int kCalculations = 2000;
+
+std::unique_ptr<TForm2> StartWindow(const std::string& dir, const std::string& script) {
+  plat::headless::Options options;
+  std::string error;
+  plat::headless::ParseScript(script, &options.items, &error);
+  options.outDir = dir;
+  plat::headless::UseHeadlessBackend(options);
+  Form2 = nullptr;
+  auto form = std::make_unique<TForm2>();
+  Form2 = form.get();
+  form->Create();
+  plat::headless::SetScreenForm(form.get());
+  form->Show();
+  KeyCount = 0;
+  ScreenSaveCount = 1;
+  return form;
+}
+
+// The joint as its data menu leaves it, with the copies of its definition.
+void SetJoint() {
+  SetStartValues();
+  ElementSectionTypes[1] = 2;
+  SecH[1] = 30, SecBf[1] = 15, SecTf[1] = 1.07, SecTw[1] = 0.71, SecR[1] = 1.5;
+  SecName[1] = "IPE 300";
+  SecDefined[1] = SecDefined[2] = SecRolled[1] = 1;
+  ElementSectionTypes[2] = 100;
+  SecT[2] = 2.0;
+  SteelGradeName[1] = SteelGradeName[2] = "St3";
+  SteelMissing[2] = 0;
+  SteelFd[1] = 215, SteelRe[1] = 235, SteelRm[1] = 375;
+  SteelFd[2] = 205, SteelRe[2] = 225, SteelRm[2] = 375;
+  WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = 0.4;
+  BoltDiameter = 2.0, BoltClassIndex = 8, BoltMenuIndex = 38, BoltName = "M20  8.8";
+  BoltShearPlane = 1, BoltsPrestressed = 1, BoltCategory = 1;
+  ConnectionType = 3;
+  EndPlateLayoutType = -3;
+  EndPlateRowDistances[1] = 78;
+  EndPlateColDistances[1] = 208, EndPlateColDistances[2] = 81;
+  EndPlateHalfWidth = 7.5;
+  EndPlateHeightPart1 = 15 + 0.5 * std::sqrt(2.0), EndPlateHeightPart2 = 21.5;
+  ForceMx = 60, ForceVy = 120;
+  CopySectionRecord(5);
+  ElementSectionTypes[9] = 100, SecT[9] = 2.0, SecH[9] = SecH[2];
+  EndPlateLayoutAngle = JointAngle, EndPlateLayoutBoltD = BoltDiameter;
+  EndPlateDefThroat1 = 0.5, EndPlateDefThroat2 = 0.4;
+  EndPlateLayoutFamily = kEndPlateFamilyI;
+}
+
+void BM_EndPlateCalculation(benchmark::State& state) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("vel-mira-bench-k3-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  std::string script;
+  for (int i = 0; i < kCalculations; ++i) script += "key Enter\nkey W\n";
+  auto form = StartWindow(dir.string(), script);
+  SetJoint();
+  ReportFile.Name = "wyniki1.rob";
+  for (auto _ : state) CalcEndPlateBoltedJoint();
+  std::ifstream in(ReportFile.Name, std::ios::binary);
+  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
+    state.SkipWithError(("no whole report written: " + report).c_str());
+  form.reset();
+  std::filesystem::current_path(old);
+  std::filesystem::remove_all(dir);
+}
+
+BENCHMARK(BM_EndPlateCalculation)->Unit(benchmark::kMicrosecond)->Iterations(kCalculations);
+
+}  // namespace
