@@ -136,6 +136,42 @@ TEST_F(EndPlateLayoutTest, TypeChoicePagesAndStartValues) {
   }
 }
 
+// I-sections with plate ribs (B 10 cm): 26 stores the chosen type mirrored, 25 takes
+// either sign, and none of them has a second page.
+TEST_F(EndPlateLayoutTest, TypeChoiceOfTheRibbedISections) {
+  struct Case {
+    byte elem;
+    const char* keys;
+    int chosen;
+    int beeps;
+  } const cases[] = {
+      {26, "type 3\nkey Enter", -3, 0},
+      {25, "type -2\nkey Enter", -2, 1},  // two characters fill the field
+      {25, "type 0\nkey Enter\ntype 1\nkey Enter", 1, 1},
+      {24, "type 0\nkey Enter\ntype 7\nkey Enter\ntype 4\nkey Enter", 4, 2},
+  };
+  for (const Case& c : cases) {
+    Start(c.keys);
+    PutWeldedI(c.elem, 30, 20, 1.2, 1.0, 10, 1.0);
+    SetThroats(0.5, 0.4, 0.4);
+    LayoutEndPlateBoltsI(0, TLayoutMode::Display, 0.8);
+    EXPECT_EQ(EndPlateLayoutType, c.chosen) << int(c.elem) << " " << c.keys;
+    EXPECT_EQ(NewBeeps(), c.beeps) << int(c.elem) << " " << c.keys;
+  }
+}
+
+// Type 1 on ribs on both flanges: the plate ends at the rib ends, (h / 2 + B) / s.
+TEST_F(EndPlateLayoutTest, TypeOneEndsAtTheRibEnds) {
+  Start("");
+  PutWeldedI(25, 30, 20, 1.2, 1.0, 10, 1.0);
+  EndPlateRowDistances[1] = 80;
+  EndPlateColDistances[1] = 206;
+  LayoutEndPlateBoltsI(1, TLayoutMode::Display, 2.8);
+  EXPECT_DOUBLE_EQ(EndPlateHeightPart1, 25);
+  EXPECT_DOUBLE_EQ(EndPlateHeightPart2, 25);
+  EXPECT_DOUBLE_EQ(EndPlateHalfWidth, 10);
+}
+
 // A welded I, h 30, bf 30, tf 1.2, M20: a1min as stored, c1min 206, P = 50.
 TEST_F(EndPlateLayoutTest, DistanceRangesOfTheILayouts) {
   struct Case {
@@ -197,6 +233,17 @@ TEST_F(EndPlateLayoutTest, NoNegativeShrinkRange) {
   LayoutEndPlateBoltsI(1, TLayoutMode::Input, 2.8);
   EXPECT_EQ(InputStatus, 0);
   ExpectStored({80, 0}, {30, 0}, "M10");
+  EXPECT_EQ(NewBeeps(), 0);
+
+  // Ribs on both flanges, M10: C1 = 15.01 + 3 = 18.01, c1 = 361; C3 = 10.72 + 10.8 =
+  // 21.52, c2 = 430, a pitch of 35 mm apart but (430 - 361) / 2 = 34 in whole mm: c1
+  // may not grow nor c2 shrink, and their least values are accepted.
+  Start("key Enter\nkey Enter\nkey Enter");
+  SetBolt(1.0, 3.0, 3.5);
+  PutWeldedI(29, 30.02, 20, 1.21, 1.0, 10.72, 1.0);
+  LayoutEndPlateBoltsRibbedT(TLayoutMode::Input, 2.8);
+  EXPECT_EQ(InputStatus, 0);
+  ExpectStored({70}, {361, 430}, "M10, type 29");
   EXPECT_EQ(NewBeeps(), 0);
 }
 

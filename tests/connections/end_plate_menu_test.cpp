@@ -76,6 +76,16 @@ TEST_F(EndPlateMenuTest, RefusedEntryLeavesTheExitItem) {
   EXPECT_EQ(InputStatus, 1);
 }
 
+TEST_F(EndPlateMenuTest, JointAngleFrom30To150) {
+  Start("key K\ntype 29.9\nkey Enter\ntype 150\nkey Enter\nkey W");
+  PutSampleRolled(1, 3);  // HEB 200
+  SetThroats(0.5, 0.4, 0);
+  JointAngle = 90;
+  EndPlateDataMenu();
+  EXPECT_DOUBLE_EQ(JointAngle, 150);
+  EXPECT_EQ(NewBeeps(), 1);
+}
+
 class EndPlateDefinitionTest : public EndPlateMenuTest {
  protected:
   void SetUp() override {
