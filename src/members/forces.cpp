@@ -14,6 +14,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -126,11 +127,11 @@ void InputInternalForces() {
   for (int i = 0; i < count;) {
     const int f = fields[i];
     InputReal(*vars[f], 88, kForceFields[f].y, 6, 1, true, i > 0);
-    if (InputStatus == 1) {
+    if (InputStatus == kInputAbandoned) {
       escaped = true;
       break;
     }
-    i += InputStatus == 3 ? -1 : 1;
+    i += InputStatus == kInputUp ? -1 : 1;
   }
   if (!escaped) Delay(300);
   ZeroForcesBySectionType();
@@ -211,24 +212,24 @@ void InputServiceForces(byte kind) {
     if (i < count) {
       const int f = fields[i];
       InputReal(*vars[f], 88, kForceFields[f].y, 6, 1, true, i > 0);
-      if (InputStatus == 1) {
+      if (InputStatus == kInputAbandoned) {
         escaped = true;
         break;
       }
-      if (InputStatus == 3 && f == kMx) {
+      if (InputStatus == kInputUp && f == kMx) {
         startOver();
         i = 0;
       } else {
-        i += InputStatus == 3 ? -1 : 1;
+        i += InputStatus == kInputUp ? -1 : 1;
       }
       continue;
     }
     InputReal(ServiceForceDivisor, 100, 185, 4, 2, false, true);
-    if (InputStatus == 1) {
+    if (InputStatus == kInputAbandoned) {
       escaped = true;
       break;
     }
-    if (InputStatus == 3)
+    if (InputStatus == kInputUp)
       i = count - 1;
     else if (ServiceForceDivisor >= 1)
       break;
@@ -254,5 +255,5 @@ void InputServiceForces(byte kind) {
     ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE RÓŻNE ZNAKI SIŁ ST. GRAN. I i II!"), "", "");
     refused = true;
   }
-  InputStatus = escaped || refused ? 1 : 0;
+  InputStatus = escaped || refused ? kInputAbandoned : kInputEntered;
 }

@@ -12,6 +12,7 @@
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/sections.h"
 
@@ -198,21 +199,21 @@ void ChooseSection(byte n, byte context) {
   byte type = 0;
 
   for (;;) {  // one pass
-    InputStatus = 0;
+    InputStatus = kInputEntered;
     LoadElementSection(n);
     for (double& v : W.WalValues) v = 0;
     SetMenuShift(context);
     byte item = ElementSectionTypes[n];
     if (context == 5) item = item > 12 ? byte(item - 12) : 1;
     RunTypeMenu(menu, item, false);
-    if (InputStatus == 10) break;
+    if (InputStatus == kInputMenuEsc) break;
     type = menu.types[item];
     W.Type = type;
 
     if (type <= 12) {
       PickRolledSection(type);
-      if (InputStatus == 10) continue;
-      if (InputStatus == 1) break;
+      if (InputStatus == kInputMenuEsc) continue;
+      if (InputStatus == kInputAbandoned) break;
       BuildRolledModel(type);
       break;
     }
@@ -223,12 +224,12 @@ void ChooseSection(byte n, byte context) {
           RunFamilyMenu(5, 6, false, word(230 - W.MenuShiftX), word(360 - W.MenuShiftY), W.ChannelKind);
         else
           RunFamilyMenu(1, 4, false, 230, 260, W.BaseIKind);
-        if (InputStatus == 10) {
+        if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
         }
         PickRolledSection(type == 20 ? byte(4 + W.ChannelKind) : W.BaseIKind);
-        if (InputStatus != 10) break;
+        if (InputStatus != kInputMenuEsc) break;
         if (context == 6) {
           ClearArea(20, 270, 300, 350);
           back = true;
@@ -237,7 +238,7 @@ void ChooseSection(byte n, byte context) {
         RedrawTypeMenu(menu, item);
       }
       if (back) continue;
-      if (InputStatus == 1) break;
+      if (InputStatus == kInputAbandoned) break;
       CopyWalRowToFrame();
       if (type == 20) {
         BuildChannelModel();
@@ -253,17 +254,17 @@ void ChooseSection(byte n, byte context) {
       for (;;) {
         byte base = W.RibBaseKind;  // the last chosen row, not one left with Esc
         RunFamilyMenu(1, 4, true, 230, 260, base);
-        if (InputStatus == 10) {
+        if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
         }
         W.RibBaseKind = base;
         PickBaseIForRibs();
-        if (InputStatus != 10) break;
+        if (InputStatus != kInputMenuEsc) break;
         RedrawTypeMenu(menu, item);
       }
       if (back) continue;
-      if (InputStatus == 1) break;
+      if (InputStatus == kInputAbandoned) break;
       if (W.RibBaseKind <= 4) {
         CopyWalRowToFrame();
         BuildRolledIModel();
@@ -286,7 +287,7 @@ void ChooseSection(byte n, byte context) {
       } else if (!InputRibDimsOnRolledI()) {
         break;
       }
-      InputStatus = 0;
+      InputStatus = kInputEntered;
       W.Name += plateRibs ? " b/t" : " b";
       if (plateRibs)
         BuildIWithRibsSection();
@@ -298,14 +299,14 @@ void ChooseSection(byte n, byte context) {
     // Types 13 to 19, 22, 23, 27: asked by their plate sizes.
     if (type == 22) {
       BuildWeldedISection();
-      if (InputStatus != 1) BuildCruciformOfISection();
+      if (InputStatus != kInputAbandoned) BuildCruciformOfISection();
     } else {
       BuildSectionOfPlates(type);
     }
     break;
   }
 
-  if (InputStatus == 0) {
+  if (InputStatus == kInputEntered) {
     ElementSectionTypes[n] = type;
     StoreElementSection(n);
   } else if (backupTaken) {

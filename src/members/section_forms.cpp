@@ -6,6 +6,7 @@
 #include "screen/drawing_kit.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -27,11 +28,11 @@ void RunFormFields(int x, const TFormField* fields, int count) {
   while (i < count) {
     const TFormField& f = fields[i];
     InputReal(*f.value, word(x), word(f.y), byte(f.width), 1, false, i > 0);
-    if (InputStatus == 1) {
+    if (InputStatus == kInputAbandoned) {
       if (i == count - 1) Delay(200);
       return;
     }
-    i += InputStatus == 3 ? -1 : 1;
+    i += InputStatus == kInputUp ? -1 : 1;
   }
   Delay(200);
 }

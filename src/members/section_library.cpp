@@ -14,6 +14,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -138,7 +139,7 @@ std::string BareFileName(const std::string& path) {
 void RefuseWalFile(const std::string& line1, const std::string& line2) {
   ClearWorkArea();
   ShowMessageAndWait(10, 200, line1, line2, "");
-  InputStatus = 1;
+  InputStatus = kInputAbandoned;
   WorkSection.Name.clear();
 }
 
@@ -150,7 +151,7 @@ void OpenWalFamily(const std::string& file, const std::string& title, byte k, by
   WalFile.Name = ProgramDir + file;
   MenuTitle = title;
   ReadWalFile(k);
-  if (InputStatus == 0) WorkSection.Name = prefix + WorkSection.Name + suffix;
+  if (InputStatus == kInputEntered) WorkSection.Name = prefix + WorkSection.Name + suffix;
 }
 
 }  // namespace
@@ -187,7 +188,7 @@ void ReadWalFile(byte k) {
   ChooseFromMenu(n, row, false, false, 50, 220, row);
   WorkSection.WalRow = row;
   MenuTitle.clear();
-  if (InputStatus != 0) return;
+  if (InputStatus != kInputEntered) return;
   const TWalRow& chosen = rows[row - 1];
   for (int i = 1; i <= k; ++i) WorkSection.WalValues[i] = chosen.values[i];
   WorkSection.Name = chosen.name;

@@ -10,6 +10,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/girder_beam.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
@@ -80,12 +81,12 @@ bool PickStrengthByThickness(const TSteelGrade& g, double t, double& fd, double&
 // girder-to-beam joint element I's.
 byte GradeElementOf(byte n) {
   if (n == 1) return 1;
-  if (n == 3 && ConnectionType == 5) return 1;
+  if (n == 3 && ConnectionType == kKindGirderBeam) return 1;
   return 2;
 }
 
 double GoverningThickness(byte n) {
-  if (n == 3 && ConnectionType == 5) return StiffenerThickness;
+  if (n == 3 && ConnectionType == kKindGirderBeam) return StiffenerThickness;
   return SecTmax[n];
 }
 
@@ -100,7 +101,7 @@ void ChooseSteelGradeMenu(byte n) {
   for (byte i = 1; i <= kSteelGradeCount; ++i) MenuItems[i] = kSteelGrades[i].name;
   byte choice = SteelGradeIndex[n];
   ChooseFromMenu(kSteelGradeCount, choice, false, false, n == 1 ? 130 : 20, 125, choice);
-  if (InputStatus == 10) return;
+  if (InputStatus == kInputMenuEsc) return;
   SteelGradeIndex[n] = choice;
   if (choice != kOtherSteelGrade) SteelGradeName[n] = kSteelGrades[choice].name;
 }
@@ -111,7 +112,7 @@ bool InputGradeName(std::string& name) {
   OutTextColor(AccentColor, 12, 375, W("PODAJ GATUNEK STALI:"));
   for (;;) {
     InputText(name, 172, 375, 10, false);
-    if (InputStatus == 1) return false;
+    if (InputStatus == kInputAbandoned) return false;
     if (!IsBlank(name)) return true;
     Beep();
   }
@@ -151,30 +152,30 @@ bool InputStrengthsByHand(byte n, byte grade, double t, bool thicknessReason, st
         formShown = true;
         for (;;) {
           InputReal(fd, 132, 405, 4, 1, false, askName);
-          if (InputStatus == 1) return false;
-          if (InputStatus == 3) break;
+          if (InputStatus == kInputAbandoned) return false;
+          if (InputStatus == kInputUp) break;
           if (ShownAsPositive(fd)) break;
           Beep();
         }
-        field = InputStatus == 3 ? kName : kRe;
+        field = InputStatus == kInputUp ? kName : kRe;
         break;
       case kRe:
         for (;;) {
           InputReal(re, 132, 420, 4, 1, false, true);
-          if (InputStatus == 1) return false;
-          if (InputStatus == 3 || re > fd) break;
+          if (InputStatus == kInputAbandoned) return false;
+          if (InputStatus == kInputUp || re > fd) break;
           Beep();
         }
-        field = InputStatus == 3 ? kFd : kRm;
+        field = InputStatus == kInputUp ? kFd : kRm;
         break;
       case kRm:
         for (;;) {
           InputReal(rm, 132, 435, 4, 1, false, true);
-          if (InputStatus == 1) return false;
-          if (InputStatus == 3 || rm > re) break;
+          if (InputStatus == kInputAbandoned) return false;
+          if (InputStatus == kInputUp || rm > re) break;
           Beep();
         }
-        field = InputStatus == 3 ? kRe : kDone;
+        field = InputStatus == kInputUp ? kRe : kDone;
         break;
       case kDone:
         break;
@@ -198,13 +199,13 @@ void ChooseSteelGrade(byte n) {
   const std::string oldName = SteelGradeName[n];
   const byte oldMissing = SteelMissing[n];
   ChooseSteelGradeMenu(n);
-  if (InputStatus == 10) return;
+  if (InputStatus == kInputMenuEsc) return;
   if (!AssignSteelGrade(n)) {
     SteelGradeIndex[n] = oldIndex;
     SteelGradeName[n] = oldName;
     SteelMissing[n] = oldMissing;
   }
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 bool AssignSteelGrade(byte n) {
@@ -232,7 +233,7 @@ bool AssignSteelGrade(byte n) {
   if (byHand && !InputStrengthsByHand(n, grade, t, thicknessReason, name, fd, re, rm)) {
     ClearArea(6, 350, 400, 460);  // the abandoned form does not stay on the screen
     if (n <= 2) SteelMissing[n] = 1;
-    InputStatus = 0;
+    InputStatus = kInputEntered;
     return false;
   }
   if (grade == kOtherSteelGrade && n != 3) SteelGradeName[e] = name;
@@ -242,7 +243,7 @@ bool AssignSteelGrade(byte n) {
   SteelGradeUsed[n] = grade;
   SecTmaxUsed[n] = t;
   if (n <= 2) SteelMissing[n] = 0;
-  InputStatus = 0;
+  InputStatus = kInputEntered;
   return true;
 }
 

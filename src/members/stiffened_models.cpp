@@ -15,6 +15,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -225,20 +226,20 @@ void InputRibDims() {
   for (;;) {
     if (onB) {
       InputReal(b, 70, 230, 6, 1, false, false);
-      if (InputStatus == 1) break;
+      if (InputStatus == kInputAbandoned) break;
       onB = false;
       continue;
     }
     InputReal(t, 70, 250, 5, 1, false, true);
-    if (InputStatus == 1) break;
+    if (InputStatus == kInputAbandoned) break;
     onB = true;
-    if (InputStatus == 3) continue;
+    if (InputStatus == kInputUp) continue;
     bool ok = !ShowsZero(b) && !ShowsZero(t);
     if (!ok) Beep();
     Delay(200);
     if (ok) break;
   }
-  if (InputStatus == 1) {
+  if (InputStatus == kInputAbandoned) {
     if (ShowsZero(b)) b = onB ? proposedB : W.H * 10 / 6;
     if (ShowsZero(t)) t = proposedT;
   }
@@ -256,7 +257,7 @@ bool InputRibDimsOnRolledI() {
   long lower = std::lround(lowerMm * 10), upper = std::lround(upperMm * 10);
   if (lower > upper) {
     ShowMessageAndWait(10, 200, W("NA ŻEBRO Z TEOWNIKA !!"), W("PRZEKRÓJ ZA NISKI"), "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return false;
   }
   double S = SecDrawScale[1];
@@ -270,7 +271,7 @@ bool InputRibDimsOnRolledI() {
   double proposed = W.B * 10, b = proposed;
   for (;;) {
     InputReal(b, 70, 100, 6, 1, false, false);
-    if (InputStatus == 1) {
+    if (InputStatus == kInputAbandoned) {
       if (!within(b)) b = std::clamp(proposed, lower / 10.0, upper / 10.0);
       break;
     }

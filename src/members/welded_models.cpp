@@ -9,6 +9,7 @@
 #include "members/section_model.h"
 #include "members/section_rules.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/sections.h"
 
@@ -30,11 +31,11 @@ bool AskSizes(std::initializer_list<double*> sizes, ShowForm show, BreaksRule br
   for (double* s : sizes) *s *= 10;
   for (;;) {
     show();
-    if (InputStatus == 1 || !breaks()) break;
+    if (InputStatus == kInputAbandoned || !breaks()) break;
     Beep();
   }
   for (double* s : sizes) *s /= 10;
-  return InputStatus != 1;
+  return InputStatus != kInputAbandoned;
 }
 
 }  // namespace
@@ -112,7 +113,7 @@ void BuildWeldedISection() {
     SetWorkPart(5, tw / 2, y2, bf2 / 2, y2, tf2);
   }
   CalcPartLengthsAndTmax();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildCircularTubeSection() {
@@ -131,7 +132,7 @@ void BuildCircularTubeSection() {
   W.JxWeb = W.Jy2 = t * Cube(d - t) / 6;
   W.Tmax = t;
   W.PartCount = 1;
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildCruciformSection() {
@@ -155,7 +156,7 @@ void BuildCruciformSection() {
   SetWorkPart(3, t / 2, 0, h / 2, 0, t);
   SetWorkPart(4, 0, -t / 2, 0, -h / 2, t);
   CalcPartLengthsAndTmax();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildRectTubeSection() {
@@ -187,7 +188,7 @@ void BuildRectTubeSection() {
   SetWorkPart(3, b / 2 - t / 2, h / 2, b / 2 - t / 2, -h / 2, t, 1.0, 1.0);
   SetWorkPart(4, -b / 2, t / 2 - h / 2, b / 2, t / 2 - h / 2, t, 1.0, 2.0);
   for (int i = 1; i <= 4; ++i) W.Parts[i][PartLength] = W.Parts[i][PartWebAxis] == 2.0 ? b : h;
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildBoxSection() {
@@ -233,7 +234,7 @@ void BuildBoxSection() {
   SetWorkPart(3, tw / 2 + xw + R, yw, tw / 2 + xw + R, -yw, tw, 1.0, 1.0);
   SetWorkPart(4, -xw, -yw - tf / 2 - R, xw, -yw - tf / 2 - R, tf, 1.0, 2.0);
   CalcPartLengthsAndTmax();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildPlateSection() {
@@ -254,7 +255,7 @@ void BuildPlateSection() {
   W.Av = W.Av2 = W.Af = W.Af2 = 0.9 * b * t;
   W.Tmax = t;
   W.PartCount = 1;
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildFlatWithRibSection() {
@@ -282,7 +283,7 @@ void BuildFlatWithRibSection() {
   SetWorkPart(3, t / 2, 0, t / 2 + b, 0, t);
   SetWorkPart(4, 0, -t / 2, 0, -h / 2, t);
   CalcPartLengthsAndTmax();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 }
 
 void BuildSectionOfPlates(byte type) {

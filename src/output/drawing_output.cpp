@@ -11,6 +11,7 @@
 #include "screen/input_fields.h"
 #include "screen/keyboard.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 
@@ -52,7 +53,7 @@ void ShowConnectionDrawing() {
   if (choice == 1 || choice == 2) {
     ++DrawingNumber;
     DrawingNumberText = std::to_string(DrawingNumber);
-    if (InputStatus == 0) {
+    if (InputStatus == kInputEntered) {
       ClearWorkArea();
       RunDrawingHook();
       OutTextColor(AccentColor, 20, 45, "NR OBL.:" + CalcNumberText);

@@ -13,6 +13,7 @@
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 #include "screen/main_screen.h"
+#include "state/codes.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
@@ -27,11 +28,11 @@ enum class TPageKey { Next, Previous, Leave };
 TPageKey WaitPageKey() {
   for (;;) {
     byte key = ReadKey();
-    if (key == 27) {
-      InputStatus = 1;
+    if (key == kKeyEsc) {
+      InputStatus = kInputAbandoned;
       return TPageKey::Leave;
     }
-    if (key == 0) {
+    if (key == kKeyExtended) {
       key = ReadKey();
       if (key == kKeyPgDn) return TPageKey::Next;
       if (key == kKeyPgUp) return TPageKey::Previous;

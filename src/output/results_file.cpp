@@ -15,6 +15,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 
@@ -111,7 +112,7 @@ void PrintResultsMenu() {
   MenuHotKeys[3] = 'N';
   byte choice = 1;
   ChooseFromMenu(3, 1, true, false, 20, 52, choice);
-  if (InputStatus == 10 || choice == 3) return;
+  if (InputStatus == kInputMenuEsc || choice == 3) return;
   PrintResultsFile(choice == 1 ? ReportFile2 : ReportFile);
   OutTextField(0, AccentColor, 6, 200, 300, "------");
 }

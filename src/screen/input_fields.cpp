@@ -8,6 +8,7 @@
 #include "screen/keyboard.h"
 #include "screen/main_window.h"
 #include "screen/number_text.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -58,7 +59,7 @@ void ApplyPolishLetters() {
 // refuses a text that is no number; Esc, Up and Down store what the field holds, and
 // 1E-9 (decimals) or 0 (none) when that is no number or 0.
 void InputReal(double& value, word x, word y, byte width, byte decimals, bool allowMinus, bool allowUp) {
-  InputStatus = 0;
+  InputStatus = kInputEntered;
   int w = std::clamp(int(width), 1, kNumberCells);
   int mark = 0;  // 0 nothing typed yet, 1 a new text just started, 2 the new text drawn whole
   SetFillStyle(1, 7);
@@ -78,33 +79,33 @@ void InputReal(double& value, word x, word y, byte width, byte decimals, bool al
 
   for (;;) {
     byte key = ReadKey();
-    if (key == 0) {
+    if (key == kKeyExtended) {
       byte code = ReadKey();
       if (code == kKeyUp && allowUp) {
-        finish(3, true);
+        finish(kInputUp, true);
         return;
       }
       if (code == kKeyDown) {
-        finish(0, true);
+        finish(kInputEntered, true);
         return;
       }
       Beep();
       continue;
     }
-    if (key == 13) {
+    if (key == kKeyEnter) {
       double v;
       if (!ConvertFieldText(text, v)) {
         Beep();
         continue;
       }
-      finish(0, false);
+      finish(kInputEntered, false);
       return;
     }
-    if (key == 27) {
-      finish(1, true);
+    if (key == kKeyEsc) {
+      finish(kInputAbandoned, true);
       return;
     }
-    if (key == 8) {
+    if (key == kKeyBackspace) {
       mark = 1;
       size_t removed = (text == "0." || text == "-0.") ? 2 : (text.empty() ? 0 : 1);
       if (removed > 0) {
@@ -163,7 +164,7 @@ void InputReal(double& value, word x, word y, byte width, byte decimals, bool al
 // replaces the start text; the last cell is overwritten with a beep. Enter, Esc and Up
 // (when allowed) all keep the text typed so far in s.
 void InputText(std::string& s, word x, word y, byte width, bool allowUp) {
-  InputStatus = 0;
+  InputStatus = kInputEntered;
   int w = std::clamp(int(width), 1, kTextCells);
   int mark = 0;
   std::string text = s.substr(0, kTextCells);
@@ -178,19 +179,19 @@ void InputText(std::string& s, word x, word y, byte width, bool allowUp) {
 
   for (;;) {
     byte key = ReadKey();
-    if (key == 0) {
+    if (key == kKeyExtended) {
       if (ReadKey() == kKeyUp && allowUp) {
-        finish(3);
+        finish(kInputUp);
         return;
       }
       Beep();
       continue;
     }
-    if (key == 13 || key == 27) {
-      finish(key == 13 ? 0 : 1);
+    if (key == kKeyEnter || key == kKeyEsc) {
+      finish(key == kKeyEnter ? kInputEntered : kInputAbandoned);
       return;
     }
-    if (key == 8) {
+    if (key == kKeyBackspace) {
       mark = 1;
       if (!text.empty()) {
         DrawCells(x, y, int(text.size()), " ");

@@ -23,7 +23,7 @@ void QueueExtendedKey(byte code) {
 byte ReadKey() {
   SaveScreenToBuffer();
   for (;;) {
-    if (ProgramClosing == 1) return 27;
+    if (ProgramClosing == 1) return kKeyEsc;
     if (KeyCount > 0) return KeyBuf[--KeyCount];
     plat::WaitForMessages(-1);
   }

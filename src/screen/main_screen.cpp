@@ -63,7 +63,7 @@ void ShowMessageAndWait(word x, word y, const std::string& line1, const std::str
   OutTextOnBar(15, AccentColor, x, y, W("NACIŚNIJ JAKIŚ KLAWISZ"));
   plat::NoteMessage(noted);
   Beep();
-  if (ReadKey() == 0) ReadKey();
+  if (ReadKey() == kKeyExtended) ReadKey();
   ClearArea(x1, y1, x2, y2);
 }
 

@@ -8,6 +8,7 @@
 #include "screen/drawing_kit.h"
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -174,7 +175,7 @@ void ChooseFromMenu(byte count, byte initial, bool hotKeys, bool drawOnly, word 
 void RunMenu(int rowsPerColumn, byte count, byte initial, bool hotKeys, bool drawOnly, word x, word y,
              byte& choice) {
   MouseButtonCount = 0;
-  if (!drawOnly) InputStatus = 0;
+  if (!drawOnly) InputStatus = kInputEntered;
 
   MenuRun m;
   m.R = std::max(rowsPerColumn, 1);
@@ -210,7 +211,7 @@ void RunMenu(int rowsPerColumn, byte count, byte initial, bool hotKeys, bool dra
     enum class Ending { None, Enter, HotKey, Click, Esc } ending = Ending::None;
     while (ending == Ending::None) {
       byte key = ReadKey();
-      if (key == 0) {
+      if (key == kKeyExtended) {
         byte scan = ReadKey();
         if (scan != kKeyClick) {
           if (!m.Move(scan)) Beep();
@@ -220,9 +221,9 @@ void RunMenu(int rowsPerColumn, byte count, byte initial, bool hotKeys, bool dra
         } else {
           Beep();
         }
-      } else if (key == 13) {
+      } else if (key == kKeyEnter) {
         ending = Ending::Enter;
-      } else if (key == 27) {
+      } else if (key == kKeyEsc) {
         ending = Ending::Esc;
       } else if (int hit = m.FindHotKey(key)) {
         choice = byte(hit);
@@ -235,7 +236,7 @@ void RunMenu(int rowsPerColumn, byte count, byte initial, bool hotKeys, bool dra
       m.DrawItems();
     }
     if (ending == Ending::Esc) {
-      InputStatus = 10;
+      InputStatus = kInputMenuEsc;
       if (!m.bar) m.ClearMenuArea();
     } else {
       if (ending != Ending::Click) m.DrawChosen(choice);

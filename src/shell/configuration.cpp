@@ -13,6 +13,7 @@
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
 #include "screen/number_text.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -94,7 +95,7 @@ void ReadConfigFile() {
   if (!ReadConfigLines(lines)) {
     if (!ReplaceFileWith(KonfigFile.Name, kDefaultLines)) {
       ShowMessageAndWait(10, 200, NoWriteMessage(), "", "");
-      InputStatus = 1;
+      InputStatus = kInputAbandoned;
       return;
     }
     ReadConfigLines(lines);
@@ -141,7 +142,7 @@ void ConfigMenu() {
   for (;;) {
     SetConfigMenuTexts();
     RunMenu(11, 11, row, true, false, 13, 52, row);
-    if (InputStatus == 10) {
+    if (InputStatus == kInputMenuEsc) {
       ClearWorkArea();
       return;
     }
@@ -182,7 +183,7 @@ void ConfigMenu() {
   CfgPageRows = byte(RoundToInt(pageRows));
   if (!WriteConfigFile()) {
     ShowMessageAndWait(10, 300, NoWriteMessage(), "", "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return;
   }
   ClearWorkArea();

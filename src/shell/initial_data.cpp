@@ -13,6 +13,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -49,7 +50,7 @@ void ShowDirectoryNotWritable() {
 void CheckDirectoryWritable() {
   if (TryCreateFile("test.xyz")) return;
   ShowDirectoryNotWritable();
-  InputStatus = 1;
+  InputStatus = kInputAbandoned;
 }
 
 // The characters that the desktop the program was designed for refuses in a file name;
@@ -70,12 +71,12 @@ void EditInitialData() {
   for (;;) {
     if (field == 1) {
       InputText(JobNumber, 118, 52, 14, false);
-      if (InputStatus == 1) return;
+      if (InputStatus == kInputAbandoned) return;
       field = 2;
     } else if (field == 2) {
       InputText(ElementName, 118, 67, 30, true);
-      if (InputStatus == 1) return;
-      if (InputStatus == 3) {
+      if (InputStatus == kInputAbandoned) return;
+      if (InputStatus == kInputUp) {
         field = 1;
       } else if (CfgWriteWyn) {
         field = 3;
@@ -84,7 +85,7 @@ void EditInitialData() {
       }
     } else {
       EditResultsFileName();
-      if (InputStatus != 3) return;
+      if (InputStatus != kInputUp) return;
       field = 2;
     }
   }
@@ -100,20 +101,20 @@ void EditResultsFileName() {
     OutTextField(0, AccentColor, 25, 235, 82, round == 1 ? " - NAZWA PLIKU WYNIKOW" : "POZOSTAWIENIE NAZWY: Esc!");
     for (;;) {
       InputText(ResultsName, 118, 82, 8, true);
-      if (InputStatus == 3) {
+      if (InputStatus == kInputUp) {
         ResultsName = kept;
         return;
       }
       if (IsValidFileName(ResultsName)) break;
       if (ProgramClosing == 1) {
         ResultsName = kept;
-        InputStatus = 1;
+        InputStatus = kInputAbandoned;
         return;
       }
     }
     std::string fileName = ResultsName + ".wyn";
     OutTextField(0, AccentColor, 12, 118, 82, fileName);
-    if (InputStatus == 1) {
+    if (InputStatus == kInputAbandoned) {
       Delay(300);
       ResultsFile.Name = fileName;
       return;

@@ -22,6 +22,7 @@
 #include "shell/configuration.h"
 #include "shell/initial_data.h"
 #include "shell/start_up.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/girder_beam.h"
 #include "state/lap_bolted.h"
@@ -35,10 +36,6 @@
 #include "statics/small_statics.h"
 
 namespace {
-
-// Markers that the main loop keeps in InputStatus.
-constexpr byte kGoCalculate = 'c';
-constexpr byte kBackToDataMenu = 'd';
 
 // Where a menu below the main bar sends the main loop.
 enum class TNext { DataMenu, MainBar };
@@ -62,12 +59,12 @@ bool HasElementISection(word y) {
 
 void RunCalculation() {
   switch (ConnectionType) {
-    case 1: CalcWeldedEndJoint(); break;
-    case 2: CalcLapWeldedJoint(); break;
-    case 3: CalcEndPlateBoltedJoint(); break;
-    case 4: CalcBoltedCoverPlateJoint(false); break;
-    case 5: CalcGirderBeamJoint(); break;
-    case 6: CalcBoltedCoverPlateJoint(true); break;
+    case kKindTransverseWelded: CalcWeldedEndJoint(); break;
+    case kKindLapWelded: CalcLapWeldedJoint(); break;
+    case kKindEndPlate: CalcEndPlateBoltedJoint(); break;
+    case kKindLapBolted: CalcBoltedCoverPlateJoint(false); break;
+    case kKindGirderBeam: CalcGirderBeamJoint(); break;
+    case kKindBeamStiffener: CalcBoltedCoverPlateJoint(true); break;
     default: break;
   }
 }
@@ -76,7 +73,7 @@ void RunCalculation() {
 // design strength again when the greatest wall thickness changed under a chosen grade.
 void ChooseElementISection(byte context) {
   ChooseSection(1, context);
-  if (InputStatus == 10 || InputStatus == 1) return;
+  if (InputStatus == kInputMenuEsc || InputStatus == kInputAbandoned) return;
   DrawElementCaption(1);
   ZeroForcesBySectionType();
   DrawSectionUpright(1, 250, 300, 2.0, false);
@@ -101,7 +98,7 @@ bool RunTransverseWeldedKind(TNext& next) {
       byte variant = TransverseJointKind;
       SetJointVariantTexts();
       ChooseFromMenu(4, variant, true, false, 200, 182, variant);
-      if (InputStatus == 10 || variant == 4) return false;
+      if (InputStatus == kInputMenuEsc || variant == 4) return false;
       TransverseJointKind = variant;
       VariantMenuShown = 1;
     } else {
@@ -110,11 +107,11 @@ bool RunTransverseWeldedKind(TNext& next) {
     }
     RunType1DataMenu();
     if (Type1MenuItem == 8) {
-      InputStatus = kGoCalculate;
+      InputStatus = kInputToCalculation;
       next = TNext::MainBar;
       return true;
     }
-    if (Type1MenuItem == 9 || InputStatus == 10) {
+    if (Type1MenuItem == 9 || InputStatus == kInputMenuEsc) {
       if (VariantMenuShown == 1) continue;
       return false;
     }
@@ -128,19 +125,19 @@ bool RunTransverseWeldedKind(TNext& next) {
 bool RunOtherKind(TNext& next) {
   byte item = 0, calculateItem = 8;
   switch (ConnectionType) {
-    case 2: RunType2DataMenu(); item = Type2MenuItem; break;
-    case 3: EndPlateDataMenu(); item = EndPlateMenuItem; break;
-    case 4: LapBoltDataMenu(0); item = LapMenuItem; calculateItem = 7; break;
-    case 5: GirderBeamDataMenu(); item = GirderMenuItem; break;
-    case 6: LapBoltDataMenu(1); item = LapMenuItem; calculateItem = 7; break;
+    case kKindLapWelded: RunType2DataMenu(); item = Type2MenuItem; break;
+    case kKindEndPlate: EndPlateDataMenu(); item = EndPlateMenuItem; break;
+    case kKindLapBolted: LapBoltDataMenu(0); item = LapMenuItem; calculateItem = 7; break;
+    case kKindGirderBeam: GirderBeamDataMenu(); item = GirderMenuItem; break;
+    case kKindBeamStiffener: LapBoltDataMenu(1); item = LapMenuItem; calculateItem = 7; break;
     default: break;
   }
   if (item == calculateItem) {
-    InputStatus = kGoCalculate;
+    InputStatus = kInputToCalculation;
     next = TNext::MainBar;
     return true;
   }
-  if (InputStatus == kBackToDataMenu) {
+  if (InputStatus == kInputToDataMenu) {
     next = TNext::DataMenu;
     return true;
   }
@@ -154,12 +151,12 @@ TNext RunConnectionTypeMenu() {
     SetConnectionTypeTexts(n);
     byte choice = ConnectionType <= n ? ConnectionType : 1;
     ChooseFromMenu(n + 1, choice, true, false, 130, 125, choice);
-    bool escaped = InputStatus == 10;
+    bool escaped = InputStatus == kInputMenuEsc;
     if (choice >= 1 && choice <= n) ConnectionType = choice;
     ShowConnectionName();
     if (escaped || choice == n + 1) return TNext::DataMenu;
     TNext next = TNext::DataMenu;
-    bool leaves = ConnectionType == 1 ? RunTransverseWeldedKind(next) : RunOtherKind(next);
+    bool leaves = ConnectionType == kKindTransverseWelded ? RunTransverseWeldedKind(next) : RunOtherKind(next);
     if (leaves) return next;
   }
 }
@@ -170,7 +167,7 @@ void RunStaticsAxisMenu() {
   for (;;) {
     SetStaticsAxisMenuTexts();
     ChooseFromMenu(3, StaticsAxisChoice, true, false, 270, 152, StaticsAxisChoice);
-    if (InputStatus == 10) return;
+    if (InputStatus == kInputMenuEsc) return;
     bool axis = StaticsAxisChoice == 1 || StaticsAxisChoice == 2;
     if (axis) {
       Delay(200);
@@ -188,7 +185,7 @@ TNext RunDataMenu() {
   DataMenuItem = 1;
   for (;;) {
     ShowDataMenu(false);
-    if (InputStatus == 10) return TNext::MainBar;
+    if (InputStatus == kInputMenuEsc) return TNext::MainBar;
     switch (DataMenuItem) {
       case 1:
         EditInitialData();
@@ -227,14 +224,14 @@ void RunMainLoop() {
   for (;;) {
     if (setTextStyle) SetTextStyle(6, 0, 0);
     setTextStyle = false;
-    if (InputStatus == kGoCalculate) {
-      InputStatus = 0;
+    if (InputStatus == kInputToCalculation) {
+      InputStatus = kInputEntered;
       MainMenuItem = 3;
       ShowMainBar(true);
     } else {
       ShowMainBar(false);
     }
-    if (InputStatus == 10) MainMenuItem = 7;
+    if (InputStatus == kInputMenuEsc) MainMenuItem = 7;
     switch (MainMenuItem) {
       case 1: ConfigMenu(); break;
       case 2:
@@ -273,8 +270,8 @@ void TForm1::BitBtn1Click() {
   SetTextStyle(6, 0, 0);
   ReadProgramDir();
   DrawMainScreen();
-  if (InputStatus == 0) CheckDirectoryWritable();
-  if (InputStatus == 1) {
+  if (InputStatus == kInputEntered) CheckDirectoryWritable();
+  if (InputStatus == kInputAbandoned) {
     Close();
     return;
   }

@@ -24,8 +24,8 @@ constexpr byte kKindLapBolted = 4;  // with cover plates
 constexpr byte kKindGirderBeam = 5;
 constexpr byte kKindBeamStiffener = 6;
 
-// Keys read as one byte.
-constexpr byte kKeyBackspace = 8, kKeyEnter = 13, kKeyEsc = 27;
+// Keys read as one byte; kKeyExtended comes before an extended scan code.
+constexpr byte kKeyExtended = 0, kKeyBackspace = 8, kKeyEnter = 13, kKeyEsc = 27;
 // Extended key scan codes (after a 0 byte); kKeyClick stands for a click on a button.
 constexpr byte kKeyUp = 72, kKeyDown = 80, kKeyLeft = 75, kKeyRight = 77, kKeyHome = 71,
                kKeyEnd = 79, kKeyPgUp = 73, kKeyPgDn = 81, kKeyF1 = 59, kKeyF2 = 60,

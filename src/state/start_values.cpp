@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
 #include "state/girder_beam.h"
@@ -68,7 +69,7 @@ void SetStartValues() {
   DrawingNumberText.clear();
   SavedCalcList.clear();
   MenuTitle.clear();
-  InputStatus = 0;
+  InputStatus = kInputEntered;
 
   MainMenuItem = 2;
   DataMenuItem = ConnectionType = TransverseJointKind = AfterCalcChoice = WeldKind = Type1MenuItem = 1;
@@ -114,6 +115,9 @@ void SetStartValues() {
   JointRotation = 2;
   LapChoice[1] = 0;
   Type2DefArrangement = kType2NotDefined;
+  Type2DefTransverseWeldFlange = Type2DefTransverseWeldWeb = Type2DefEdgeOrientation = 0;
+  Type2DefDimC = Type2DefGussetWidth = Type2DefGussetThickness = 0;
+  LapMemberOwnTmax = LapSketchEndX = 0;
   FrictionCoefficient = 0.2;
   WebWeldLength = 0;
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "output/drawing_output.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/keyboard.h"
-#include "output/drawing_output.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -100,12 +100,12 @@ void ShowDiagramScreen(TStaticsView& view, const TStaticsWork& w) {
   PlotDiagram(view, w);
   for (;;) {
     const byte key = ReadKey();
-    if (key == 13 || key == 27) {
+    if (key == kKeyEnter || key == kKeyEsc) {
       view.CursorNew = view.CursorOld = p;
       SetFillColor(7);
       return;
     }
-    if (key == 0) {
+    if (key == kKeyExtended) {
       switch (ReadKey()) {
         case kKeyHome:
           if (p == 0) Beep();

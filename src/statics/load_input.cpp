@@ -6,6 +6,7 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
@@ -21,7 +22,7 @@ void AskReal(double& value, word x, word y, byte width, bool allowMinus, bool al
              const std::function<bool()>& refused) {
   for (;;) {
     InputReal(value, x, y, width, 2, allowMinus, allowUp);
-    if (InputStatus == 3 || !refused() || ProgramClosing) return;
+    if (InputStatus == kInputUp || !refused() || ProgramClosing) return;
     Beep();
   }
 }
@@ -51,9 +52,9 @@ void InputPointLoad(bool moment, TStaticsWork& w) {
   double& value = moment ? w.LoadM[n] : w.LoadP[n];
   for (;;) {
     AskReal(z, 140, 80, 5, false, false, [&] { return z > StaticsSpan; });
-    if (InputStatus == 1) return;
+    if (InputStatus == kInputAbandoned) return;
     AskReal(value, moment ? 282 : 275, 35, 6, true, true, [&] { return value == 0; });
-    if (InputStatus != 3) return;
+    if (InputStatus != kInputUp) return;
   }
 }
 
@@ -109,9 +110,9 @@ void InputDistributedLoad(byte kind, TStaticsWork& w) {
   if (kind == 2) {
     for (;;) {
       AskReal(w.LoadTrapQ1, 104, 25, 6, true, false, Never);
-      if (InputStatus == 1) return;
+      if (InputStatus == kInputAbandoned) return;
       AskReal(w.LoadTrapQ2, 307, 25, 6, true, true, Never);
-      if (InputStatus != 3) return;
+      if (InputStatus != kInputUp) return;
     }
   }
   // Partial load: z1, z2, q1, q2, Up going back one field.
@@ -124,8 +125,8 @@ void InputDistributedLoad(byte kind, TStaticsWork& w) {
       case 3: AskReal(q1, 128, 25, 6, true, true, Never); break;
       case 4: AskReal(q2, 317, 25, 6, true, true, Never); break;
     }
-    if (InputStatus == 1) return;
-    if (InputStatus == 3) {
+    if (InputStatus == kInputAbandoned) return;
+    if (InputStatus == kInputUp) {
       --field;
     } else if (field == 4 && q1 == 0 && q2 == 0 && !ProgramClosing) {
       Beep();

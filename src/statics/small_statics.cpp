@@ -7,6 +7,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -70,13 +71,13 @@ void RunLoadMenu(byte memberChoice, TStaticsWork& w) {
     SetLoadMenu(w);
     ClearArea(0, 350, 400, 460);
     ChooseFromMenu(w.VisibleItems, w.LoadMenuPos, true, false, 90, 330, w.LoadMenuPos);
-    if (InputStatus == 10) return;
+    if (InputStatus == kInputMenuEsc) return;
     const byte entry = w.LoadMenuMap[w.LoadMenuPos];
     if (entry == kLoadLeave) return;
     if (entry == kLoadResults) {
       FindLoadExtremes(w);
       RunStaticsCalculation(w);
-      if (InputStatus == 10 || InputStatus == 1) return;
+      if (InputStatus == kInputMenuEsc || InputStatus == kInputAbandoned) return;
       continue;
     }
     ClearArea(0, 0, 450, 200);
@@ -87,7 +88,7 @@ void RunLoadMenu(byte memberChoice, TStaticsWork& w) {
       case kLoadUniform: InputDistributedLoad(1, w), ++w.UniformNo; break;
       case kLoadTrapezoid: InputDistributedLoad(2, w), ++w.TrapezoidNo; break;
     }
-    if (InputStatus == 1) return;
+    if (InputStatus == kInputAbandoned) return;
   }
 }
 
@@ -110,14 +111,14 @@ void RunStaticsCalculation(TStaticsWork& w) {
   if (StaticsSpan <= 0.001) {
     OutTextColor(15, 100, 180, "BRAK DANYCH!!");
     ShowMessageAndWait(100, 200, "", "", "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return;
   }
   // The deflection divides by J.
   if (!(w.J > 0)) {
     ShowMessageAndWait(100, 200, w.Axis == 1 ? W("WZGLĘDEM OSI X JEST RÓWNY 0!") : W("WZGLĘDEM OSI Y JEST RÓWNY 0!"),
                        W("MOMENT BEZWŁADNOŚCI ELEMENTU I"), "");
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return;
   }
   // The span is common to both axes and may have been shortened after the loads of
@@ -125,7 +126,7 @@ void RunStaticsCalculation(TStaticsWork& w) {
   const std::string misplaced = FindMisplacedLoad(w);
   if (!misplaced.empty()) {
     ShowMessageAndWait(100, 200, "POPRAW DANE!", misplaced, W("ZŁE POŁOŻENIE OBCIĄŻENIA:"));
-    InputStatus = 1;
+    InputStatus = kInputAbandoned;
     return;
   }
   CalcBeam(w);
@@ -144,12 +145,12 @@ void SmallStatics(byte axis) {
   SetMemberKindMenu();
   byte choice = 1;
   ChooseFromMenu(5, 1, true, false, 30, 250, choice);
-  const bool taken = InputStatus != 10 && choice != 5;
+  const bool taken = InputStatus != kInputMenuEsc && choice != 5;
   if (taken) {
     if (choice <= 2) w.MemberKind = choice;
     if (choice >= 3) TakeStoredLoads(axis, w);
     if (choice != 3) InputSpanLength(w);
-    if (choice == 3 || InputStatus != 1) {
+    if (choice == 3 || InputStatus != kInputAbandoned) {
       w.Dz = StaticsSpan / StaticsLastPoint;
       if (choice == 3) {
         FindLoadExtremes(w);
@@ -159,7 +160,7 @@ void SmallStatics(byte axis) {
       }
     }
   }
-  InputStatus = 0;
+  InputStatus = kInputEntered;
   if (taken) StoreLoads(axis, w);
   ShowStaticsStatusLine(false);
   RedrawMainScreen();

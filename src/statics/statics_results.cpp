@@ -12,6 +12,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/statics.h"
@@ -137,10 +138,10 @@ bool RunTextOutput(const TStaticsView& view, const TStaticsWork& w) {
   while (written) {
     SetTextOutputMenu();
     ChooseFromMenu(4, choice, true, false, 80, 325, choice);
-    if (InputStatus == 10 || choice == 4) break;
+    if (InputStatus == kInputMenuEsc || choice == 4) break;
     WriteStaticsBlock(out, choice, view, w);
   }
-  const bool leftWithEsc = InputStatus == 10;
+  const bool leftWithEsc = InputStatus == kInputMenuEsc;
   if (out.is_open()) out.close();
   written = written && !out.fail();
   if (!written) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
@@ -221,7 +222,7 @@ void ShowStaticsResults(TStaticsWork& w) {
     SetResultsMenu();
     byte choice = 1;
     ChooseFromMenu(5, 1, true, false, 10, 250, choice);
-    if (InputStatus == 10) return;
+    if (InputStatus == kInputMenuEsc) return;
     StaticsCursorPoint = view.CursorNew;
     switch (choice) {
       case 1: ShowInternalForces(view, w); break;
@@ -229,11 +230,11 @@ void ShowStaticsResults(TStaticsWork& w) {
       case 3: ShowEnteredValues(w); break;
       case 4:
         if (!RunTextOutput(view, w)) {
-          InputStatus = 10;
+          InputStatus = kInputMenuEsc;
           return;
         }
         break;
-      default: InputStatus = 0; return;
+      default: InputStatus = kInputEntered; return;
     }
   }
 }
