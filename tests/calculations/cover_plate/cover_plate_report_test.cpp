@@ -197,6 +197,56 @@ TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
   EXPECT_DOUBLE_EQ(UtilisationDesign, 100);
 }
 
+// A channel as element I in a category C joint: the report takes the channel factor, the
+// web share of the axial force and minor-axis moment and the flange group centre off the
+// flange's centre line, and checks every group on slip.
+TEST_F(CoverPlateReportTest, ChannelInACategoryCJoint) {
+  ElementSectionTypes[1] = ElementSectionTypes[6] = 5;
+  SecName[1] = "UPN 200";
+  for (int n : {1, 6}) {
+    SecH[n] = SecD[n] = 20;
+    SecBf[n] = SecBf2[n] = 7.5;
+    SecTf[n] = SecTf2[n] = SecT[n] = 1.15;
+    SecTw[n] = 0.85;
+    SecR[n] = 1.15;
+  }
+  SecE[1] = 2.01;
+  SecA[1] = 32.2;
+  SecJx[1] = 1910;
+  SecJy[1] = 148;
+  ForceN = 80;
+  ForceVx = 2;
+  ForceVy = 30;
+  ForceMx = 8;
+  ForceMy = 0.5;
+  BoltCategory = 3;
+  BoltsPrestressed = 1;
+  FrictionCoefficient = 0.45;
+  WebPlateThickness = 0.6;
+  WebPlateWidth = 14;
+  FlangePlateThickness = 0.8;
+  FlangePlateWidth = 7.5;
+  LapLengthAf = 15.8;
+  WebBoltDiameter = 1.6;
+  WebBoltClassIndex = 8;
+  WebBoltMenuIndex = 28;
+  WebBoltName = "M16  8.8";
+  WebBoltNx = WebBoltNy = 2;
+  WebBoltDist1 = 4;
+  WebBoltDist2 = 6;
+  FlangeBoltDiameter = 1.2;
+  FlangeBoltClassIndex = 8;
+  FlangeBoltMenuIndex = 18;
+  FlangeBoltName = "M12  8.8";
+  FlangeBoltNx = 3;
+  FlangeBoltNy = 1;
+  FlangeBoltDist1 = FlangeBoltDist2 = 1.0;
+  FlangeBoltDist5 = 5;
+  FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_category_c"));
+}
+
 TEST_F(CoverPlateReportTest, ATinyTorsionChecksBothFlanges) {
   ForceVy = 60;
   ForceMx = 50;
