@@ -4,19 +4,16 @@
 #include <algorithm>
 
 #include "connections/bolt_spacing_limits.h"
-#include "connections/lap_bolt_layout_drawing.h"
 #include "connections/girder_notch_input.h"
+#include "connections/lap_bolt_layout_drawing.h"
 #include "members/member_view.h"
 #include "members/section_drawing.h"
-#include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "state/bolts.h"
 #include "state/girder_beam.h"
-#include "state/lap_bolted.h"
 #include "state/report.h"
-#include "state/screen_vars.h"
 #include "state/sections.h"
 
 namespace {

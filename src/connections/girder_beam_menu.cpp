@@ -5,11 +5,11 @@
 
 #include "connections/bolt_choice.h"
 #include "connections/data_menus.h"
-#include "connections/shared_menu_items.h"
 #include "connections/girder_beam_drawings.h"
 #include "connections/girder_bolt_layout.h"
 #include "connections/girder_notch_input.h"
 #include "connections/lap_bolted_menu.h"
+#include "connections/shared_menu_items.h"
 #include "members/element_caption.h"
 #include "members/section_choice.h"
 #include "members/section_geometry.h"
@@ -46,7 +46,8 @@ void FillGirderBeamDataMenuItems() {
   SetHotLetterRow(9, W("WYJŚCIE"), 'W');
 }
 
-// The shared flags of one visit: the notch described in it, and the layout's limits.
+// What one visit of the menu keeps: whether the notch was described in it (a new beam
+// clears it; the menu opens with it set).
 struct TGirderMenuVisit {
   bool GeometryDefined = true;
 };

@@ -11,7 +11,6 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
-#include "state/bolts.h"
 #include "state/girder_beam.h"
 #include "state/menus.h"
 #include "state/screen_vars.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "connections/lap_joint_geometry.h"
-#include "members/member_view.h"
+#include "connections/member_side_views.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
@@ -139,9 +139,14 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   g = s.g;
 
   const byte t = ElementSectionTypes[1];
-  // Element I seen across its flange (view 1) or its web (view 2); the plate in front is
-  // painted over it.
-  auto member = [&] { DrawMemberView(view, 1, x - s.g, zoom, 90, 0, y, s.Lp); };
+  // A channel with one web plate (and the stiffener) is seen from its other sides, so
+  // that the plate lies on the side seen. Element I is drawn visible, then its edges
+  // behind the plate in front are drawn again dashed.
+  const bool otherSide = (t == 5 || t == 6) && CoverPlateType == 1;
+  const byte side = static_cast<byte>(otherSide ? view + 2 : view);
+  auto member = [&](bool visible) {
+    DrawMemberSideView(AccentColor, side, 1, zoom, 90, 0, x - s.g, y, s.Lp, visible, false);
+  };
   auto round = [&](double v) { return static_cast<int>(std::lrint(v)); };
   int D = 0;
   if (view == 1) {
@@ -154,8 +159,9 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
     }
     s.W = round(s.px * s.B / 2);
     s.P = round(s.px * A) + s.g;
-    member();
+    member(true);
     if (tfn > 0 && bfn > 0) DrawLapPlatePart(s, x, y, 1);
+    member(false);
   } else {
     D = round(s.px * (h + tfn) / 2) + 1;
     auto flangePlates = [&](int mode) {
@@ -168,8 +174,9 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
     flangePlates(11);
     s.W = round(s.px * s.B / 2);
     s.P = round(s.px * A) + s.g;
-    member();
+    member(true);
     if (twn > 0 && bwn > 0) DrawLapPlatePart(s, x, y, 1);
+    member(false);
     flangePlates(2);
     const int sHalf = round(s.px * StiffenerT1 / 2);
     if (StiffenerT1 > 0) {

@@ -19,3 +19,4 @@ double LapRefPointX = 0, LapRefPointY = 0, LapSketchEndX = 0;
 byte Type2DefArrangement = kType2NotDefined;
 byte Type2DefTransverseWeldFlange = 0, Type2DefTransverseWeldWeb = 0, Type2DefEdgeOrientation = 0;
 double Type2DefDimC = 0, Type2DefGussetWidth = 0, Type2DefGussetThickness = 0;
+double LapMemberOwnTmax = 0;

@@ -29,3 +29,6 @@ extern byte Type2DefArrangement;
 // distance c, the gusset plate and the cut of element I of a lapped member.
 extern byte Type2DefTransverseWeldFlange, Type2DefTransverseWeldWeb, Type2DefEdgeOrientation;
 extern double Type2DefDimC, Type2DefGussetWidth, Type2DefGussetThickness;
+// The largest wall thickness of element II from its last section choice, before a gusset
+// plate raised SecTmax[2].
+extern double LapMemberOwnTmax;

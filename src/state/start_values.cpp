@@ -115,6 +115,9 @@ void SetStartValues() {
   JointRotation = 2;
   LapChoice[1] = 0;
   Type2DefArrangement = kType2NotDefined;
+  Type2DefTransverseWeldFlange = Type2DefTransverseWeldWeb = Type2DefEdgeOrientation = 0;
+  Type2DefDimC = Type2DefGussetWidth = Type2DefGussetThickness = 0;
+  LapMemberOwnTmax = LapSketchEndX = 0;
   FrictionCoefficient = 0.2;
   WebWeldLength = 0;
   WebPlateThickness = FlangePlateThickness = StiffenerThickness = 1.0;

@@ -12,17 +12,15 @@
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "calculations/calculations.h"
 #include "members/section_geometry.h"
-#include "platform/headless/headless.h"
-#include "screen/main_window.h"
 #include "state/bolts.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
 #include "state/joint.h"
 #include "state/menus.h"
 #include "state/report.h"
-#include "state/screen_vars.h"
 #include "state/sections.h"
 #include "state/start_values.h"
 #include "state/steel.h"
@@ -31,23 +29,6 @@
 namespace {
 
 constexpr int kCalculations = 2000;
-
-std::unique_ptr<TForm2> StartWindow(const std::string& dir, const std::string& script) {
-  plat::headless::Options options;
-  std::string error;
-  plat::headless::ParseScript(script, &options.items, &error);
-  options.outDir = dir;
-  plat::headless::UseHeadlessBackend(options);
-  Form2 = nullptr;
-  auto form = std::make_unique<TForm2>();
-  Form2 = form.get();
-  form->Create();
-  plat::headless::SetScreenForm(form.get());
-  form->Show();
-  KeyCount = 0;
-  ScreenSaveCount = 1;
-  return form;
-}
 
 // The joint as its data menu leaves it, with the copies of its definition.
 void SetJoint() {
@@ -87,7 +68,7 @@ void BM_EndPlateCalculation(benchmark::State& state) {
   std::filesystem::current_path(dir);
   std::string script;
   for (int i = 0; i < kCalculations; ++i) script += "key Enter\nkey W\n";
-  auto form = StartWindow(dir.string(), script);
+  auto form = StartBenchWindow(script, dir.string());
   SetJoint();
   ReportFile.Name = "wyniki1.rob";
   for (auto _ : state) CalcEndPlateBoltedJoint();

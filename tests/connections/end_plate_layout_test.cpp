@@ -234,6 +234,17 @@ TEST_F(EndPlateLayoutTest, NoNegativeShrinkRange) {
   EXPECT_EQ(InputStatus, 0);
   ExpectStored({80, 0}, {30, 0}, "M10");
   EXPECT_EQ(NewBeeps(), 0);
+
+  // Ribs on both flanges, M10: C1 = 15.01 + 3 = 18.01, c1 = 361; C3 = 10.72 + 10.8 =
+  // 21.52, c2 = 430, a pitch of 35 mm apart but (430 - 361) / 2 = 34 in whole mm: c1
+  // may not grow nor c2 shrink, and their least values are accepted.
+  Start("key Enter\nkey Enter\nkey Enter");
+  SetBolt(1.0, 3.0, 3.5);
+  PutWeldedI(29, 30.02, 20, 1.21, 1.0, 10.72, 1.0);
+  LayoutEndPlateBoltsRibbedT(TLayoutMode::Input, 2.8);
+  EXPECT_EQ(InputStatus, 0);
+  ExpectStored({70}, {361, 430}, "M10, type 29");
+  EXPECT_EQ(NewBeeps(), 0);
 }
 
 TEST_F(EndPlateLayoutTest, BoltTooLargeForTheRoomBetweenTheFlanges) {

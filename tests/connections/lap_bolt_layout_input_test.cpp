@@ -88,4 +88,25 @@ TEST_F(LapBoltLayoutInputTest, ASpacingBeyondItsLimitBeeps) {
   EXPECT_DOUBLE_EQ(WebBoltDist3, 7.2);
 }
 
+TEST_F(LapBoltLayoutInputTest, AnISectionFlangeTakesEvenCountsOnly) {
+  // HEB 300 with flange plates 15 x 300 and M16: one or two bolts each side of the web.
+  ElementSectionTypes[1] = 3;
+  SecBf[1] = SecBf2[1] = 30;
+  SecTf[1] = SecTf2[1] = SecT[1] = 1.9;
+  SecTw[1] = 1.1;
+  SecR[1] = 2.7;
+  WebPlateWidth = WebPlateThickness = 0;
+  FlangePlateWidth = 30;
+  FlangePlateThickness = 1.5;
+  FlangeBoltDiameter = 1.6;
+  FlangeWrenchBoltDistance = 4.0;
+  FlangeWrenchWallDistance = 2.5;
+  FlangeBoltNy = 2;
+  FlangeBoltNx = 3;
+  // 3 beeps, 4 is two bolts on each side; then Esc at the rows.
+  EXPECT_FALSE(Run("type 3\nkey Enter\ntype 4\nkey Enter\nkey Esc\n"));
+  EXPECT_EQ(NewBeeps(), 1);
+  EXPECT_EQ(FlangeBoltNy, 2);
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ TEST(DataMenuScenario, ConnectionTypeNeedsTheSteelOfElementI) {
 
 TEST(DataMenuScenario, AnISectionOffersSixKindsAndTheChosenKindIsNamedInThePanel) {
   ScenarioResult r = RunScenario(std::string(kKeysDataIpn160) + kKeysSteelSt3 +
-                                 "key R\nsnap kinds\nkey E\nsnap again\nkey W\nsnap back\nkey Esc\nkey W\n");
+                                 "key R\nsnap kinds\nkey E\nsnap again\nkey W\nkey W\nsnap back\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   // Rows 13 pixels apart from y 125; the exit is row 7.
   EXPECT_EQ(r.RunAt("kinds", 138, 186), "14,E");
@@ -39,11 +39,12 @@ TEST(DataMenuScenario, AnISectionOffersSixKindsAndTheChosenKindIsNamedInThePanel
   EXPECT_TRUE(r.Shows("kinds", "BELKA  -ŻEBRO PRZYLG. *"));
   EXPECT_EQ(r.RunAt("kinds", 130, 199), "14,W");
   EXPECT_EQ(r.RunAt("kinds", 138, 199), "1,YJŚCIE");
-  // Kind 6 opens its data menu and comes back to this menu, the kind named in the panel.
-  EXPECT_TRUE(r.Shows("again", "BELKA  -ŻEBRO PRZYLG. *"));
+  // Kind 6 opens its data menu, the kind named in the panel; its exit comes back to
+  // this menu.
+  EXPECT_TRUE(r.Shows("again", "ELEMENT II + POŁĄCZENIE"));
   EXPECT_EQ(r.RunAt("again", 546, 243), "1,BELKA  -ŻEB");
   EXPECT_EQ(r.RunAt("again", 450, 258), "1,RO PRZYLG. *");
-  // Its exit goes back to the data menu.
+  // The exit of this menu goes back to the data menu.
   EXPECT_FALSE(r.Shows("back", "BELKA  -ŻEBRO PRZYLG. *"));
   EXPECT_TRUE(r.Shows("back", "MAŁA STATYKA"));
 }

@@ -9,7 +9,6 @@
 #include "calculations/girder_beam/weakened_section.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"
-#include "state/codes.h"
 #include "state/forces.h"
 #include "state/girder_beam.h"
 #include "state/lap_bolted.h"

@@ -11,7 +11,6 @@
 #include "state/bolts.h"
 #include "state/forces.h"
 #include "state/girder_beam.h"
-#include "state/lap_bolted.h"
 #include "state/report.h"
 #include "state/sections.h"
 #include "state/steel.h"

@@ -10,6 +10,7 @@
 #include "../../screen/screen_fixture.h"
 #include "calculations/calculations.h"
 #include "calculations/common/bolt_utilisation_block.h"
+#include "platform/text_encoding.h"
 #include "screen/input_fields.h"
 #include "state/bolts.h"
 #include "state/forces.h"
@@ -194,6 +195,22 @@ TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
   Define();
   EXPECT_EQ(Run("key Enter\nkey Enter\n"), Fixture("no_web_plates"));
   EXPECT_DOUBLE_EQ(UtilisationDesign, 100);
+}
+
+TEST_F(CoverPlateReportTest, ATinyTorsionChecksBothFlanges) {
+  ForceVy = 60;
+  ForceMx = 50;
+  FlangePlateThickness = 1.0;
+  FlangePlateWidth = 15;
+  LapLengthAf = 15.8;
+  Define();
+  const std::string one = Run(kHoleThenLeave);
+  EXPECT_EQ(one.find("PAS G"), std::string::npos);
+  ForceMs = 1e-6;  // below the torsion limit of an open section, yet a flange force
+  const std::string both = Run(kHoleThenLeave);
+  EXPECT_NE(both.find(W("PAS GÓRNY:")), std::string::npos);
+  EXPECT_NE(both.find(W("PAS DOLNY:")), std::string::npos);
+  EXPECT_NE(both.find("KONIEC OBLICZENIA: 2"), std::string::npos);
 }
 
 TEST_F(CoverPlateReportTest, TheDrawingOnlyDraws) {

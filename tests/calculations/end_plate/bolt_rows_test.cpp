@@ -194,3 +194,30 @@ TEST_F(BoltRowsI, ALayoutTypeOutsideTheTableFormsNoRow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoltRowsI, AThinPlateCapsTheOuterRowsOfTheSymmetricLayouts) {
+  // N 2000 kN, M20 10.9 not preloaded: the outer rows reach SRt = 165.62 kN, so formula
+  // (82) gives 17 mm and beta = 2.67 - 20/17 = 1.494 on the prying rows. Layout 2: the
+  // outer rows' axial factor 0.7 is capped at 1/beta and the forces shared again, row 2
+  // taking N / (2 (2 + 2/beta)). Layout 3 is not shared again: rows 1 and 2 keep 0.8 g
+  // and g (g = 20.8/50.4, balancing row 5), row 5 takes N / (2 (1.8 g + 1)).
+  const double beta = 2.67 - 2.0 / 1.7, g = 20.8 / 50.4;
+  struct Case {
+    int type;
+    double scale, outer;
+  };
+  for (const Case& c : {Case{2, 2000 / (2 * (2 + 2 / beta)), 1 / beta}, Case{3, 2000 / (2 * (1.8 * g + 1)), 0.8 * g}}) {
+    Start("");
+    PutSymmetricLayout(c.type);
+    PutBolts(2.0, 9, 2);
+    const TEndPlateCalc calc = Rows(2000, 0);
+    ASSERT_EQ(InputStatus, 0) << c.type;
+    EXPECT_DOUBLE_EQ(calc.RowBeta[1], beta) << c.type;
+    EXPECT_NEAR(calc.TensionScale, c.scale, 1e-9) << c.type;
+    EXPECT_NEAR(calc.RowTensionCoef[1], c.outer, 1e-12) << c.type;
+  }
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // category inputs, the checks of the rows' shape, and the after-calculation menu.
 #include "calculations/end_plate/end_plate_joint.h"
 
+#include <algorithm>
+
 #include "end_plate_fixture.h"
 
 namespace {
@@ -261,6 +263,33 @@ TEST_F(EndPlateJoint, AfterTheCalculationTheClassChangesWithoutANewReport) {
   EXPECT_EQ(BoltClassIndex, 9);
   EXPECT_EQ(BoltName, "M20 10.9");
   EXPECT_EQ(BoltMenuIndex, 39);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndPlateJoint, CategoryETakesTheServiceForcesAndChecksSlipAndOpening) {
+  // The service forces accepted as proposed (the design forces over 1.3): N 0, Vy 92.31,
+  // Mx 46.15; fitted holes. Set 2 with factor row 3 (0.7, 1.0) and the outer row at its
+  // full lever: 2 0.7 32.965 + 2 24.865 = 95.88, so row 2 takes 159.54 28.93 / 95.88 =
+  // 48.14 kN and row 1 33.70. Slip: SRs = 0.2 (132.18 - St) = 19.70, 16.81, 26.44 kN;
+  // every row slips at 92.31 / 125.88 = 0.73; the opening of row 2 is 48.14 / 112.35.
+  BoltCategory = 2;
+  Calculate(std::string("key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n") + kThicknessThenExit);
+  EXPECT_TRUE(Finished());
+  const std::vector<std::string> lines = ReportLines();
+  const auto has = [&](const std::string& line) { return std::find(lines.begin(), lines.end(), line) != lines.end(); };
+  EXPECT_TRUE(has("Otwory okragle sredniodokladne."));
+  EXPECT_TRUE(has("PODSTAWIONE WARTOSCI SIL WEWN. CHARAKTERYST.:"));
+  EXPECT_TRUE(has("N[kN]=0.00 Vy[kN]=92.31 Mx[kN]=46.15"));
+  EXPECT_TRUE(has("i   beta  SRs     Sv     St  Wsp. wyk. wytrz. char."));
+  EXPECT_TRUE(has("1   1.00  19.7   14.4    33.7      0.30       0.73"));
+  EXPECT_TRUE(has("2   1.00  16.8   12.3    48.1      0.43       0.73"));
+  EXPECT_TRUE(has("5   1.00  26.4   19.4     0.0      0.00       0.73"));
+  EXPECT_TRUE(has("MxRj_ch[kNm]=107.72"));
+  EXPECT_TRUE(has("Wspolczynnik wykorzyst. wytrzym. charakt.=0.73"));
+  EXPECT_NEAR(UtilisationCharacteristic, 0.7332984, 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+// The lap bolted joints from the main bar: kind 4 with two web cover plates and kind 6
+// with a stiffener on an I160 under Vy, described, laid out, approved and computed, the
+// drawings shown and printed; and the inputs that must leave no definition behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/scenario.h"
+
+namespace {
+
+// I160 (first row of the first family), steel St3, Vy = 30 kN.
+const std::string kElementI =
+    "key D\nkey K\nkey Enter\nkey Enter\nkey G\nkey Enter\n"
+    "key S\nkey Enter\nkey Enter\ntype 30\nkey Enter\nkey Enter\nkey Enter\n";
+// Kind 4: two web plates 6 mm of the full clear depth, steel St3, the main bolt set
+// (M20 5.8, shank, wrench distances as offered) for the web plates, category A without
+// preload.
+const std::string kKind4Data =
+    "key R\nkey Z\nkey N\ntype 1\nkey Enter\ntype 6\nkey Enter\nkey Enter\nkey G\nkey Enter\n"
+    "key L\nkey A\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\nkey A\nkey Enter\nkey Enter\n";
+// Joint description: l1 as offered, not sheltered.
+const std::string kDescribe = "key O\nkey Enter\nkey Enter\n";
+// Two bolts across, rows as offered, every spacing as offered, approved.
+const std::string kLayout = "type 2\nkey Enter\nkey Enter\nkey Enter 4\nkey T\n";
+// OBLICZENIE: fitted holes.
+const std::string kCalculate = "key B\nkey Enter\n";
+
+bool Has(const std::vector<std::string>& lines, const std::string& text) {
+  for (const std::string& l : lines)
+    if (l.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST(LapBoltedScenario, CoverPlateJointIsComputedAndDrawn) {
+  ScenarioResult r = RunScenario(kElementI + kKind4Data + kDescribe + "snap counts\n" + kLayout + kCalculate +
+                                 "key R\nsnap drawing\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string report = r.File("wyniki1.rob");
+  EXPECT_NE(report.find("Srodnik: M20  5.8  nx=3 ny=2"), std::string::npos) << report;
+  EXPECT_NE(report.find("Wsp. wykorzystania wytrzymalosci=0.56"), std::string::npos) << report;
+  EXPECT_NE(report.find("KONIEC OBLICZENIA: 1"), std::string::npos) << report;
+  EXPECT_TRUE(r.Shows("counts", "LICZBA ŚRUB (RZ): 1 <="));
+  EXPECT_TRUE(r.Shows("drawing", "ŚRODNIK: ŚRUBY M20  5.8 KAT. A"));
+  EXPECT_TRUE(r.Shows("drawing", "OBLICZ.=0.56"));
+  EXPECT_TRUE(r.Shows("drawing", "aw x bwn = 167 x 128"));
+}
+
+TEST(LapBoltedScenario, StiffenerJointIsComputedDrawnAndPrinted) {
+  const std::string kind6 =
+      "key R\nkey E\nkey E\ntype 8\nkey Enter\nkey Enter\nkey G\nkey Enter\n"
+      "key L\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey A\nkey Enter\nkey Enter\n";
+  // l1 and t1 as offered, not sheltered; at most two rows along the beam.
+  ScenarioResult r = RunScenario(kElementI + kind6 + "key O\nkey Enter\nkey Enter\nkey Enter\n" + kLayout +
+                                 kCalculate + "key R\nsnap drawing\nkey R\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string report = r.File("wyniki1.rob");
+  EXPECT_NE(report.find("OBLICZENIE POLACZENIA Z ZEBREM NA SRUBY, NIESPREZONEGO:"), std::string::npos) << report;
+  EXPECT_NE(report.find("Grubosc blachy czolowej t1[mm]=13.0"), std::string::npos) << report;
+  EXPECT_NE(report.find("KONIEC OBLICZENIA: 1"), std::string::npos) << report;
+  EXPECT_TRUE(r.Shows("drawing", "ŻEBRO: ŚRUBY M20  5.8 KAT. A"));
+  EXPECT_TRUE(r.Shows("drawing", "WYMIARY ŻEBRA:"));
+  EXPECT_TRUE(Has(r.log, "print: print1.pdf"));
+}
+
+TEST(LapBoltedScenario, AnUnapprovedLayoutLeavesNoDefinition) {
+  const std::string abandoned[] = {
+      "key Esc\n",                                          // at the bolt count
+      "type 2\nkey Enter\nkey Enter\nkey Esc\n",            // at the spacings
+      "type 2\nkey Enter\nkey Enter\nkey Enter 4\nkey N\nkey Esc\n",  // after "NIE"
+  };
+  for (const std::string& keys : abandoned) {
+    ScenarioResult r = RunScenario(kElementI + kKind4Data + kDescribe + keys + kCalculate + "key Space\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_FALSE(r.HasFile("wyniki1.rob")) << keys;
+    EXPECT_FALSE(r.Messages().empty()) << keys;
+  }
+}
+
+TEST(LapBoltedScenario, AFirstDefinitionAbandonedLaterIsNotComputed) {
+  // Defined and computed once; described again and left at the count: refused.
+  ScenarioResult r = RunScenario(kElementI + kKind4Data + kDescribe + kLayout + kCalculate + "key W\n" +
+                                 "key D\nkey R\nkey Z\n" + kDescribe + "key Esc\n" + kCalculate + "key Space\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_NE(r.File("wyniki1.rob").find("KONIEC OBLICZENIA: 1"), std::string::npos);
+  EXPECT_EQ(r.File("wyniki1.rob").find("NR OBLICZENIA: 2"), std::string::npos);
+  EXPECT_FALSE(r.Messages().empty());
+}
+
+TEST(LapBoltedScenario, ACountOfZeroOnTheOnlyPageBeeps) {
+  ScenarioResult plain = RunScenario(kElementI + kKind4Data + kDescribe + kLayout);
+  ScenarioResult zero = RunScenario(kElementI + kKind4Data + kDescribe + "type 0\nkey Enter\n" + kLayout);
+  ASSERT_EQ(zero.exitCode, 0) << zero.errors;
+  EXPECT_EQ(zero.beeps, plain.beeps + 1);
+}
+
+}  // namespace
