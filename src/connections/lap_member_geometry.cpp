@@ -67,7 +67,7 @@ std::string ThroatMm() {
 // The weld length of edge i in mode 3: its length l (<= the edge) and its shift towards
 // the next corner. InputStatus 1 after Esc.
 void InputWeldLength(int i, int j, double E) {
-  OutTextColor(15, 160, 430, std::to_string(i));
+  OutTextField(0, 15, 1, 160, 430, std::to_string(i));
   const double lmax = std::floor(10 * E + 0.001);
   OutTextField(0, 15, 5, 263, 430, FormatInt(long(lmax)));
   LapWeldLength[i] = lmax / 10;
@@ -187,8 +187,7 @@ void InputLapWeldGeometry(int x, int y, byte mode, double& zoom, byte& choice, d
   DrawMemberSideView(AccentColor, LapChoice[2], 2, k2, 90, 0, x0 + RoundToInt(180 * f), y0, RoundToInt(360 * f), true,
                      false);
   const int p = square ? RoundToInt(zoom * (-Y1 - B1 * k / 2)) : RoundToInt(zoom * (B2 / 2 - c));
-  const int ix = sx(LapRefPointX - E1 / s);
-  DrawMemberSideView(AccentColor, LapChoice[1], 1, k1, square ? 90 : beta, 360 - beta, ix, y0 + p,
+  DrawMemberSideView(AccentColor, LapChoice[1], 1, k1, square ? 90 : beta, 360 - beta, x0, y0 + p,
                      RoundToInt(200 * f), true, false);
   if (b > 0) RectangleDashed(gx1, gy1, gx2, gy2, AccentColor, 1);
   const TScreenXY P{sx(LapRefPointX), sy(LapRefPointY)};

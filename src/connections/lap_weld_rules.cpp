@@ -25,9 +25,11 @@ void CheckFlangePlateWelds(double lmin) {
   if (CoverTransverseWeldFlange) return;
   const double l = LapLengthAf - LapGapL1;
   LapWeldLength[2] = l;
-  if (l < lmin) return Refuse(W("ZA MAŁA DŁUGOŚĆ SPOINY PASA!"), W("WYMAGANA JEST SPOINA POPRZECZNA,"));
+  // Lengths typed in whole mm come out of cm sums a few ulps short: 41 - 1 mm is not
+  // below 40 mm.
+  if (l < lmin - 1e-9) return Refuse(W("ZA MAŁA DŁUGOŚĆ SPOINY PASA!"), W("WYMAGANA JEST SPOINA POPRZECZNA,"));
   const double b = FlangePlateWidth > SecBf[1] ? SecBf[1] : FlangePlateWidth;
-  if (l < b || 30 * FlangePlateThickness < b)
+  if (l < b - 1e-9 || 30 * FlangePlateThickness < b - 1e-9)
     Refuse(W("WYMAGANA JEST SPOINA POPRZECZNA PASA!"), "WG 6.3.2.2 c) PN-90/B-03200 ");
 }
 

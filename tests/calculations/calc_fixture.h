@@ -57,7 +57,7 @@ class CalcTest : public ShellTest {
   // a2 4 mm, workshop weld; N 100 kN, Mx 50 kNm, Vy 80 kN; the definition copies taken.
   void SetIpe300EndPlateJoint() {
     PutSampleRolled(1, 2);
-    SecName[1] = "IPE 300";
+    SecName[1] = "IPE300";
     SecDefined[1] = 1;
     SteelGradeName[1] = "St3";
     SteelFd[1] = 215, SteelRe[1] = 235, SteelRm[1] = 375;

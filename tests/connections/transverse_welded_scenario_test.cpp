@@ -27,7 +27,8 @@ TEST(TransverseWeldedScenario, FilletWeldsOnAnEndPlateUpToTheCalculation) {
                                  "key O\nkey P\nsnap limits\nkey Up 2\nkey Enter\nkey Down 21\nkey Enter\n"
                                  "snap chosen\nkey Down 13\nkey Enter\nsnap length\n"
                                  "type 249\nkey Enter\ntype 200\nkey Enter\nsnap drawing\nkey Space\n"
-                                 "key L\nsnap calc\n");
+                                 // without forces the calculation refuses; a key for its message
+                                 "key L\nkey Space\nsnap calc\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(RunAt(r, "steel", 450, 159), "1,BLACHA");
   EXPECT_EQ(RunAt(r, "steel", 448, 176), "1,t[mm]=20.0");

@@ -1,13 +1,16 @@
 // The lap welded joint calculation against reports derived by hand (fixtures/
 // derive_reports.py): a flat bar lapped two-sided, an angle lapped one-sided on a gusset
 // plate with the eccentricity asked, welded cover plates on an IPE 300, and missing
-// flange plates refused after the head.
+// flange plates refused after the head; and the refusals and edge cases of the steps.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "calculations/calc_fixture.h"
 #include "calculations/calculations.h"
+#include "calculations/common/calc_frame.h"
+#include "calculations/lap_welded/lap_weld_calc.h"
 #include "state/codes.h"
 #include "state/lap_welded.h"
 
@@ -71,6 +74,19 @@ class LapWeldedReportTest : public CalcTest {
     CopySectionRecord(4);
     CopySectionRecord2(8);
   }
+  // A flat bar 160 x 12 lapped two-sided on a flat bar 100 x 10, welded all round with
+  // 5 mm welds, c = 20 mm, under N = 200 kN.
+  static void SetFlatBarJoint() {
+    SetSlot(1, kSecPlate, "PLASKOWNIK", 10, 0, 0, 1.0, 0);
+    SetSlot(2, kSecPlate, "PLASKOWNIK", 16, 0, 0, 1.2, 0);
+    SetSteel(1, "St3S", 215, 235, 375);
+    SetSteel(2, "St3S", 215, 235, 375);
+    LapChoice[1] = LapChoice[2] = 2;
+    LapPositionEntered[1] = LapPositionEntered[2] = 0;
+    SetLap(10, 0, 16, 0, 2, 0, 0, {10, 14, 10, 14}, 2, 0.5);
+    ForceN = 200;
+    WeldExecutionMode = 3;
+  }
   // Cover plates on an IPE 300 (type 2) as the data menu leaves them, with the copies.
   static void SetIpe300CoverPlates(double twn, double tfn, double bfn, double af, double a2) {
     SetSlot(1, kSecIPE, "IPE 300", 30, 15, 1.07, 0.71, 0);
@@ -94,18 +110,12 @@ class LapWeldedReportTest : public CalcTest {
     Type2DefAngle = 90;
     Type2DefArrangement = kType2CoverPlates;
     CopySectionRecord(4);
+    WeldExecutionMode = 3;
   }
 };
 
 TEST_F(LapWeldedReportTest, FlatBarLappedTwoSidedUnderN) {
-  SetSlot(1, kSecPlate, "PLASKOWNIK", 10, 0, 0, 1.0, 0);
-  SetSlot(2, kSecPlate, "PLASKOWNIK", 16, 0, 0, 1.2, 0);
-  SetSteel(1, "St3S", 215, 235, 375);
-  SetSteel(2, "St3S", 215, 235, 375);
-  LapChoice[1] = LapChoice[2] = 2;
-  LapPositionEntered[1] = LapPositionEntered[2] = 0;
-  SetLap(10, 0, 16, 0, 2, 0, 0, {10, 14, 10, 14}, 2, 0.5);
-  ForceN = 200;
+  SetFlatBarJoint();
   Start("key W\n");
   CalcLapWeldedJoint();
   EXPECT_EQ(Report(), Fixture("flat_bar_two_sided.rob"));
@@ -145,6 +155,160 @@ TEST_F(LapWeldedReportTest, MissingFlangePlatesRefusedAfterTheHead) {
   EXPECT_EQ(UtilisationDesign, 100);
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages().back().find("BRAK NAKŁADEK PASA!!"), std::string::npos);
+}
+
+// ---- Edge cases of the calculation ----
+
+TEST_F(LapWeldedReportTest, ThroatFactorsByWeldingMethod) {
+  struct Case {
+    byte mode;
+    double a, factor;
+  } cases[] = {{2, 0.4, 1.2}, {2, 1.5, 1.7 / 1.5}, {2, 0, 1.2}, {1, 0.5, 1.3}, {3, 0.5, 1.0}, {6, 0.5, 1.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << int(c.mode) << " a " << c.a);
+    WeldExecutionMode = c.mode;
+    WeldThroatNominal[1] = WeldThroatNominal[2] = c.a;
+    TLapWeldCalc calc;
+    CalcWeldThroatFactors(calc);
+    EXPECT_NEAR(calc.ThroatFactor[1], c.factor, 1e-12);
+    EXPECT_NEAR(calc.ThroatFactor[2], c.factor, 1e-12);
+  }
+}
+
+// The flat bar joint of the first report, its stresses taken apart: at 90 degrees under N
+// alone sig_pl is -sN on weld 1 and +sN on weld 3, tau_pl is sN on welds 2 and 4.
+TEST_F(LapWeldedReportTest, SignsOfTheStressesOfATwoSidedJointUnderN) {
+  SetFlatBarJoint();
+  double buffer[23][3] = {};
+  WeldStressBuffer = buffer;
+  TLapWeldCalc c;
+  CalcWeldThroatFactors(c);
+  CalcWeldGroupProperties(c, 2, 0.5, 90);
+  PlaneN = 200, PlaneVx = PlaneMy = PlaneMx = PlaneMs = 0;
+  CalcWeldStresses(c, 0);
+  WeldStressBuffer = nullptr;
+  const double sN = 10 * 200 / 48.0;
+  for (int j = 1; j <= 2; ++j) {
+    EXPECT_NEAR(c.StressInPlaneNormal[1][j], -sN, 1e-9);
+    EXPECT_NEAR(c.StressInPlaneNormal[3][j], sN, 1e-9);
+    EXPECT_NEAR(c.StressInPlaneAlong[2][j], sN, 1e-9);
+    EXPECT_NEAR(c.StressInPlaneAlong[4][j], sN, 1e-9);
+    for (int w : {2, 4}) EXPECT_NEAR(c.StressInPlaneNormal[w][j], 0, 1e-9);
+    for (int w : {1, 3}) EXPECT_NEAR(c.StressInPlaneAlong[w][j], 0, 1e-9);
+    for (int w = 1; w <= 4; ++w) EXPECT_EQ(c.StressOutOfPlane[w][j], 0);
+  }
+}
+
+// Welds on one straight line cannot take bending out of the contact plane: without it
+// that stress is 0, with it the load is refused; nothing reads as a pass by a NaN.
+TEST_F(LapWeldedReportTest, WeldsOnOneLineRefuseAnOutOfPlaneMoment) {
+  SetFlatBarJoint();
+  LapWeldLength[2] = LapWeldLength[3] = LapWeldLength[4] = 0;
+  double buffer[23][3] = {};
+  WeldStressBuffer = buffer;
+  TLapWeldCalc c;
+  CalcWeldThroatFactors(c);
+  CalcWeldGroupProperties(c, 1, 0.5, 90);
+  ASSERT_EQ(c.GroupIx, 0);  // weld 1 alone lies on the x axis of its centroid
+  PlaneN = 50, PlaneVx = PlaneMy = PlaneMs = 0, PlaneMx = 0;
+  InputStatus = kInputEntered;
+  CalcWeldStresses(c, 0);
+  EXPECT_EQ(InputStatus, kInputEntered);
+  EXPECT_EQ(c.StressOutOfPlane[1][1], 0);
+  EXPECT_TRUE(std::isfinite(UtilisationDesign));
+  EXPECT_GT(UtilisationDesign, 0);
+  PlaneMx = 50 * 0.5 / 100;  // N at e = 5 mm, one-sided
+  const size_t before = Messages().size();
+  CalcWeldStresses(c, 0);
+  EXPECT_EQ(InputStatus, kInputAbandoned);
+  ASSERT_EQ(Messages().size(), before + 1);
+  EXPECT_NE(Messages().back().find("NIEDOZWOLONE OBCIĄŻENIE Z PŁASZCZYZNY PRZYLGOWEJ!"), std::string::npos);
+  // A group without stiffness (Io 0 under a moment of 0) gives no number: it counts as
+  // infinitely loaded and the report says so.
+  c.GroupIo = 0;
+  PlaneMx = 0;
+  InputStatus = kInputEntered;
+  CalcWeldStresses(c, 0);
+  EXPECT_FALSE(std::isfinite(UtilisationDesign));
+  StartReportFile();
+  WriteWeldStresses(c, 0);
+  CloseReportFile();
+  WeldStressBuffer = nullptr;
+  const std::string report = plat::Cp1250ToUtf8(Report());
+  EXPECT_NE(report.find("   1Wytrzymałość spoiny wielokrotnie przekroczona"), std::string::npos);
+  EXPECT_NE(report.find("WYKORZYSTANIE WYTRZYMAŁOŚCI > 10!"), std::string::npos);
+}
+
+// Every refusal before the report leaves the report and its number as they were.
+TEST_F(LapWeldedReportTest, RefusalsBeforeTheReport) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    const char* message;
+  } cases[] = {
+      {"butt weld execution", [] { WeldExecutionMode = 7; }, "OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"},
+      {"no welds", [] { LapWeldLength[1] = LapWeldLength[2] = LapWeldLength[3] = LapWeldLength[4] = 0.04; },
+       "BRAK SPOIN!"},
+      {"the throat refused by the rules", [] { WeldThroatNominal[1] = 0; }, "BRAK SPOIN!"},
+      {"no overlap", [] { LapCornerY[2] = LapCornerY[3]; }, "ŹLE ZDEFINIOWANA GEOMETRIA POŁĄCZENIA!"},
+      {"angle changed", [] { JointAngle = 60; }, "NIEDOZWOLONA ZMIANA KĄTA ß LUB"},
+      {"c described anew", [] { LapDimC = 1.0; }, "NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"},
+      {"gusset described anew", [] { GussetPlateWidth = 5, GussetPlateThickness = 1; },
+       "NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"},
+      {"cut of element I described anew", [] { LapEdgeOrientation = 2; }, "NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"},
+      {"one side instead of two", [] { CoverPlateType = 1; }, "NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"},
+      {"welds defined for cover plates", [] { Type2DefArrangement = kType2CoverPlates; },
+       "NIEDOZWOLONA ZMIANA RODZAJU ELEM. II"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetFlatBarJoint();
+    c.change();
+    const size_t before = Messages().size();
+    CalcLapWeldedJoint();
+    EXPECT_EQ(CalcNumber, 0);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
+  }
+}
+
+TEST_F(LapWeldedReportTest, CoverPlateRefusalsBeforeTheReport) {
+  struct Case {
+    const char* what;
+    void (*change)();
+    const char* message;
+  } cases[] = {
+      {"butt weld execution", [] { WeldExecutionMode = 7; }, "OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"},
+      {"transverse flange weld dropped after the welds",
+       [] { CoverTransverseWeldFlange = 0; }, "NIEDOZWOLONA ZMIANA SPOIN POPRZECZNYCH"},
+      {"welds defined for a lapped member", [] { Type2DefArrangement = kType2LappedMember; },
+       "NIEDOZWOLONA ZMIANA RODZAJU ELEM. II"},
+      {"no welds", [] { WeldThroatNominal[1] = WeldThroatNominal[2] = 0; }, "BRAK SPOIN!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetIpe300CoverPlates(0.8, 1.2, 12, 40, 0.6);
+    ForceN = 100;
+    c.change();
+    const size_t before = Messages().size();
+    CalcLapWeldedJoint();
+    EXPECT_EQ(CalcNumber, 0);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
+  }
+}
+
+// A cover-plate calculation lays its plates out in the weld layout variables; the layout of
+// the lapped member defined before it is there again afterwards.
+TEST_F(LapWeldedReportTest, CoverPlatesLeaveTheLapLayoutAsItWas) {
+  SetFlatBarJoint();
+  const double corner2 = LapCornerY[2], weld2 = LapWeldLength[2];
+  SetIpe300CoverPlates(0.8, 1.2, 12, 40, 0.6);
+  ForceN = 100;
+  CalcLapWeldedJoint();
+  EXPECT_EQ(CalcNumber, 1);
+  EXPECT_EQ(LapCornerY[2], corner2);
+  EXPECT_EQ(LapWeldLength[2], weld2);
 }
 
 }  // namespace
