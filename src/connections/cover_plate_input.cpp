@@ -257,16 +257,17 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
   const byte t = ElementSectionTypes[1];
   const double s = SecDrawScale[1], h = SecH[1], bf = SecBf[1];
   const bool flanges = bfn > 0 && tfn > 0, webs = twn > 0 && bwn > 0;
-  std::string webLabel = " ", flangeLabel = " ", gapLabel = " ";
   if (mode == 1) {
     l1 = MmUp(SecTw[1]) / 10;
     aw = h + l1;
-    webLabel = "aw", gapLabel = "l1";
     if (flanges) af = t == kSecPlate ? 0 : 2 * bf + l1;
-    flangeLabel = "af";
-  } else if (mode == 2) {
-    webLabel = FormatReal(10 * aw, 0, 1), gapLabel = FormatReal(10 * l1, 0, 1), flangeLabel = FormatReal(10 * af, 0, 1);
   }
+  // The labels: the names while they are asked, the values in the sketch of them, else
+  // a blank.
+  auto label = [mode](const char* name, double value) {
+    return mode == 1 ? std::string(name) : mode == 2 ? FormatReal(10 * value, 0, 1) : std::string(" ");
+  };
+  const std::string webLabel = label("aw", aw), flangeLabel = label("af", af), gapLabel = label("l1", l1);
   double z = 1;
   if (flanges && h + 2 * tfn > bf && (h / 2 + tfn) * s > 55) z = 55 / ((h / 2 + tfn) * s);
   if (l1 * z * s + 250 > 270) z = 270 / (l1 * s + 250);
