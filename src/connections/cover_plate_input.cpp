@@ -262,10 +262,9 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
     aw = h + l1;
     if (flanges) af = t == kSecPlate ? 0 : 2 * bf + l1;
   }
-  // The labels: the names while they are asked, the values in the sketch of them, else
-  // a blank.
-  auto label = [mode](const char* name, double value) {
-    return mode == 1 ? std::string(name) : mode == 2 ? FormatReal(10 * value, 0, 1) : std::string(" ");
+  // Mode 1 names the lengths, mode 2 gives them in mm.
+  auto label = [mode](const char* name, double length) {
+    return mode == 1 ? std::string(name) : mode == 2 ? FormatReal(10 * length, 0, 1) : std::string(" ");
   };
   const std::string webLabel = label("aw", aw), flangeLabel = label("af", af), gapLabel = label("l1", l1);
   double z = 1;

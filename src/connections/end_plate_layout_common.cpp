@@ -81,7 +81,10 @@ bool RunDistanceForm(std::vector<TDistanceField>& fields, int fieldX) {
     double lo = 0, hi = 0;
     std::string hint;
     f.setup(f.value, lo, hi, hint);
-    if (!hint.empty()) OutTextColor(AccentColor, 388, y, hint);
+    if (!hint.empty()) {
+      ClearArea(388, y - 4, 436, y + 10);  // a hint written before may have been longer
+      OutTextColor(AccentColor, 388, y, hint);
+    }
     for (;;) {
       InputReal(f.value, fieldX, y, 4, 0, false, i > 0);
       if (InputStatus != kInputEntered || (f.value >= lo && f.value <= hi)) break;

@@ -9,6 +9,7 @@
 #include "screen/format.h"
 #include "screen/graphics.h"
 #include "screen/menu_engine.h"
+#include "screen/menu_texts.h"
 #include "state/bolts.h"
 #include "state/codes.h"
 #include "state/menus.h"
@@ -38,15 +39,9 @@ byte BoltGridSize(double d) {
 
 void ChooseHoleType() {
   MenuTitle = "OTWORY:";
-  MenuItems[1] = W(" KRĄGŁE PASOWANE LUB ŚREDNIODOKŁ.");
-  MenuHotMarks[1] = "O";
-  MenuHotKeys[1] = 'O';
-  MenuItems[2] = W("O RĄGŁE POWIEKSZONE");
-  MenuHotMarks[2] = " K";
-  MenuHotKeys[2] = 'K';
-  MenuItems[3] = W(" YJŚCIE");
-  MenuHotMarks[3] = "W";
-  MenuHotKeys[3] = 'W';
+  SetHotLetterRow(1, W("OKRĄGŁE PASOWANE LUB ŚREDNIODOKŁ."), 'O');
+  SetHotLetterRow(2, W("OKRĄGŁE POWIEKSZONE"), 'K');
+  SetHotLetterRow(3, W("WYJŚCIE"), 'W');
   HoleType = 1;
   byte choice = 1;
   ChooseFromMenu(3, 1, true, false, 20, 55, choice);

@@ -12,6 +12,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "screen/menu_texts.h"
 #include "state/menus.h"
 #include "state/report.h"
 
@@ -90,12 +91,8 @@ void ShowCalcResult() {
 // ---- After-calculation menu and drawing ----
 
 void SetDrawingExitMenu() {
-  MenuItems[1] = " YSUNEK";
-  MenuHotMarks[1] = "R";
-  MenuHotKeys[1] = 'R';
-  MenuItems[2] = W(" YJŚCIE");
-  MenuHotMarks[2] = "W";
-  MenuHotKeys[2] = 'W';
+  SetHotLetterRow(1, "RYSUNEK", 'R');
+  SetHotLetterRow(2, W("WYJŚCIE"), 'W');
 }
 
 void ChooseAfterCalcItem(byte count, byte& choice) {

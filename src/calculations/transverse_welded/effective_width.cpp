@@ -9,6 +9,7 @@
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
 #include "screen/menu_engine.h"
+#include "screen/menu_texts.h"
 #include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
@@ -22,15 +23,9 @@ namespace {
 
 // Sets Element2Stiffened from the menu, or InputStatus 10 for "WYJŚCIE" or Esc.
 void ChooseElement2Stiffening() {
-  MenuItems[1] = W(" L.II USZTYWNIONY ŻEBRAMI");
-  MenuHotMarks[1] = "E";
-  MenuHotKeys[1] = 'E';
-  MenuItems[2] = W("E .II BEZ USZTYWNIŃ");
-  MenuHotMarks[2] = " L";
-  MenuHotKeys[2] = 'L';
-  MenuItems[3] = W(" YJŚCIE");
-  MenuHotMarks[3] = "W";
-  MenuHotKeys[3] = 'W';
+  SetHotLetterRow(1, W("EL.II USZTYWNIONY ŻEBRAMI"), 'E');
+  SetHotLetterRow(2, W("EL.II BEZ USZTYWNIŃ"), 'L');
+  SetHotLetterRow(3, W("WYJŚCIE"), 'W');
   byte choice = Element2Stiffened != 0 ? 1 : 2;
   ChooseFromMenu(3, choice, true, false, 195, 52, choice);
   if (choice == 1) Element2Stiffened = 1;

@@ -13,6 +13,7 @@
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
+#include "screen/menu_texts.h"
 #include "state/codes.h"
 #include "state/forces.h"
 #include "state/joint.h"
@@ -113,15 +114,9 @@ void TrimFlangeShearArea(TEndWeldWork& w, double t) {
 }
 
 void MenuAfterFilletCalc() {
-  MenuItems[1] = " YSUNEK";
-  MenuHotMarks[1] = "R";
-  MenuHotKeys[1] = 'R';
-  MenuItems[2] = W(" MIANA GRUBOŚCI SPOIN");
-  MenuHotMarks[2] = "Z";
-  MenuHotKeys[2] = 'Z';
-  MenuItems[3] = W(" YJŚCIE");
-  MenuHotMarks[3] = "W";
-  MenuHotKeys[3] = 'W';
+  SetHotLetterRow(1, "RYSUNEK", 'R');
+  SetHotLetterRow(2, W("ZMIANA GRUBOŚCI SPOIN"), 'Z');
+  SetHotLetterRow(3, W("WYJŚCIE"), 'W');
   ChooseAfterCalcItem(3, AfterCalcChoice);
 }
 

@@ -22,6 +22,17 @@ const char kJoint[] =
 // Layout -3 with its least distances, to the plate size and its key prompt.
 const char kLayoutMinus3[] = "key R\ntype -3\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Space\n";
 
+// The same joint with fillet welds af 5 mm, aw 4 mm entered in the data menu of the
+// transverse welded joint (end plate 20 mm of St3; throats from the throat menu, which
+// opens on 3 mm); then kind 3 as above.
+const char kJointWithWelds[] =
+    "key D\nkey K\nkey Down\nkey Enter\nkey Right\nkey PgUp\nkey Enter\nkey G\nkey Enter\n"
+    "key S\ntype 0\nkey Enter\ntype 60\nkey Enter\ntype 120\nkey Enter\nkey Esc\n"
+    "key R\nkey P\nkey Enter\nkey B\ntype 20\nkey Enter\nkey G\nkey Enter\n"
+    "key O\nkey Enter\nkey Down 3\nkey Enter\nkey Down 16\nkey Enter\nkey Esc\nkey Space\nkey W\nkey D\n"
+    "key L\nkey Down 3\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey A\nkey D\nkey S\n"
+    "key U\ntype 20\nkey Enter\nkey G\nkey Enter\n";
+
 std::string Fixture(const std::string& name) {
   std::ifstream in(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/end_plate/fixtures/" + name + ".rob",
                    std::ios::binary);
@@ -64,10 +75,14 @@ TEST(EndPlateCalcScenario, SixBoltsFromTheMainBarPrintedThenAnotherClass) {
       << third;
 }
 
-TEST(EndPlateCalcScenario, TheFirstReportByHand) {
+TEST(EndPlateCalcScenario, TheReportsByHandWithAndWithoutFilletWelds) {
   ScenarioResult r = RunScenario(std::string(kJoint) + kLayoutMinus3 + "key O\nkey Enter\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), Fixture("scenario_ipe300_butt_welds"));
+  r = RunScenario(std::string(kJointWithWelds) + kLayoutMinus3 + "key O\nkey Enter\nsnap calc\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(r.Shows("calc", "0.44"));
+  EXPECT_EQ(r.File("wyniki1.rob"), Fixture("scenario_ipe300_fillet_welds"));
 }
 
 TEST(EndPlateCalcScenario, EscInTheLayoutLeavesNoDefinition) {
