@@ -29,12 +29,6 @@ const char kBolts[] = "key L\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey A\
 // Type -3 of the IPE 300 with its least distances, to the key prompt after the plate size.
 const char kLayoutMinus3[] = "key R\ntype -3\nkey Enter\nsnap input\nkey Enter\nkey Enter\nkey Enter\nsnap shown\nkey Space\n";
 
-bool HasMessage(const ScenarioResult& r, const std::string& part) {
-  for (const std::string& m : r.Messages())
-    if (m.find(part) != std::string::npos) return true;
-  return false;
-}
-
 // With the welds a1 78, c1 208, c2 81 (see the layout tests); type -3 gives a plate
 // 150 x 372 x 20, and the calculation takes the joint as defined.
 TEST(EndPlateScenario, AWeldedIpeToItsCalculation) {
@@ -43,7 +37,7 @@ TEST(EndPlateScenario, AWeldedIpeToItsCalculation) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(r.Shows("input", "a1[mm]=78  (+20)"));
   EXPECT_TRUE(r.Shows("shown", "MINIM. WYMIARY BL. CZOŁOWEJ[mm]: 150X372X20.0"));
-  EXPECT_FALSE(HasMessage(r, "PEŁNA SPOINA"));
+  EXPECT_FALSE(r.HasMessage("PEŁNA SPOINA"));
   const std::string report = r.File("wyniki1.rob");
   EXPECT_NE(report.find("typ -3"), std::string::npos) << report;
   EXPECT_NE(report.find("20.0x150x372"), std::string::npos) << report;
@@ -56,7 +50,7 @@ TEST(EndPlateScenario, ABoltSizeChangedAfterTheLayout) {
                                  "key L\nkey Right\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey O\n"
                                  "key Space\nkey Esc\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "NIEDOZWOLONA ZMIANA  ŚREDNICY TRZPIENIA ŚRUBY"));
+  EXPECT_TRUE(r.HasMessage("NIEDOZWOLONA ZMIANA  ŚREDNICY TRZPIENIA ŚRUBY"));
   EXPECT_EQ(r.File("wyniki1.rob").find("KONIEC OBLICZENIA"), std::string::npos);
 }
 

@@ -23,18 +23,6 @@ const char kLayout[] =
 // OBLICZENIE; the hole menu on its first kind.
 const char kCalculate[] = "key B\nkey Enter\n";
 
-bool HasMessage(const ScenarioResult& r, const std::string& utf8) {
-  for (const std::string& m : r.Messages())
-    if (m.find(utf8) != std::string::npos) return true;
-  return false;
-}
-
-bool Logged(const ScenarioResult& r, const std::string& line) {
-  for (const std::string& l : r.log)
-    if (l.rfind(line, 0) == 0) return true;
-  return false;
-}
-
 const char kRefusedLayout[] = "NIEDOZWOLONA ZMIANA ŚREDNICY LUB ODLEGŁOŚCI ŚRUB";
 
 }  // namespace
@@ -55,7 +43,7 @@ TEST(GirderBeamScenario, DescribedCalculatedDrawnAndPrinted) {
   EXPECT_TRUE(r.Shows("approved", "RUBY M20 5.8 KAT. A"));  // Ś plain by the configuration
   EXPECT_TRUE(r.Shows("drawing", "OBLICZ.=0.76"));
   EXPECT_TRUE(r.Shows("drawing", "72.0"));
-  EXPECT_TRUE(Logged(r, "print: "));
+  EXPECT_TRUE(r.Logged("print: "));
   const std::string report = r.File("wyniki1.rob");
   EXPECT_NE(report.find("c1[mm]=61 1 x c[mm]=78"), std::string::npos);
   EXPECT_NE(report.find("KONIEC OBLICZENIA: 1"), std::string::npos);
@@ -68,7 +56,7 @@ TEST(GirderBeamScenario, EscInTheNotchLeavesTheJointUndefined) {
   ScenarioResult r = RunScenario(std::string(kGirderUnderShear) + kIpe200Beam +
                                  "key O\nkey Enter\nkey Esc\n" + kCalculate + "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I"));
+  EXPECT_TRUE(r.HasMessage("NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I"));
   EXPECT_FALSE(r.HasFile("wyniki1.rob") && r.File("wyniki1.rob").find("NR OBLICZENIA") != std::string::npos);
 }
 
@@ -78,7 +66,7 @@ TEST(GirderBeamScenario, NotchChangedAfterTheLayoutIsRefused) {
   ScenarioResult r = RunScenario(std::string(kGirderUnderShear) + kIpe200Beam + kNotch + kLayout + kNotch +
                                  kCalculate + "key D\nkey R\nkey O\n" + kLayout + kCalculate + "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, kRefusedLayout));
+  EXPECT_TRUE(r.HasMessage(kRefusedLayout));
   EXPECT_NE(r.File("wyniki1.rob").find("KONIEC OBLICZENIA: 1"), std::string::npos);
 }
 
@@ -88,7 +76,7 @@ TEST(GirderBeamScenario, EscInTheSpacingsStoresNoLayout) {
                                  "key R\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Esc\n" + kCalculate +
                                  "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, kRefusedLayout));
+  EXPECT_TRUE(r.HasMessage(kRefusedLayout));
   EXPECT_FALSE(r.File("wyniki1.rob").find("NR OBLICZENIA") != std::string::npos);
 }
 
@@ -98,7 +86,7 @@ TEST(GirderBeamScenario, NewBeamNeedsTheNotchAgainEscDoesNot) {
                                  "key K\nkey Esc\nkey R\nkey Enter\nkey Esc\n" + kIpe200Beam +
                                  "key R\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "GEOMETRIA WYKROJU ELEMENTU II NIE ZDEFINIOWANA!"));
+  EXPECT_TRUE(r.HasMessage("GEOMETRIA WYKROJU ELEMENTU II NIE ZDEFINIOWANA!"));
   int refusals = 0;
   for (const std::string& m : r.Messages()) refusals += m.find("NIE ZDEFINIOWANA!") != std::string::npos;
   EXPECT_EQ(refusals, 1);  // only after the new beam, not after the Esc
@@ -109,6 +97,6 @@ TEST(GirderBeamScenario, ChannelGirderRefused) {
   ScenarioResult r = RunScenario(
       "key D\nkey K\nkey Down 4\nkey Enter\nkey Enter\nkey G\nkey Enter\nkey R\nkey O\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "ELEMENTEM I MOŻE BYĆ TYLKO"));
-  EXPECT_TRUE(HasMessage(r, "DWUTEOWNIK BISYMETRYCZNY!"));
+  EXPECT_TRUE(r.HasMessage("ELEMENTEM I MOŻE BYĆ TYLKO"));
+  EXPECT_TRUE(r.HasMessage("DWUTEOWNIK BISYMETRYCZNY!"));
 }

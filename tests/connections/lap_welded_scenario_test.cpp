@@ -40,18 +40,6 @@ std::string Described(const char* angle) {
 const char kLapWelds[] =
     "key P\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Down 3\nkey Enter\nkey Down 12\nkey Enter\nkey Enter\n";
 
-bool HasMessage(const ScenarioResult& r, const std::string& utf8) {
-  for (const std::string& m : r.Messages())
-    if (m.find(utf8) != std::string::npos) return true;
-  return false;
-}
-
-bool Logged(const ScenarioResult& r, const std::string& line) {
-  for (const std::string& l : r.log)
-    if (l.rfind(line, 0) == 0) return true;
-  return false;
-}
-
 bool Reported(const ScenarioResult& r) { return r.File("wyniki1.rob").find("NR OBLICZENIA") != std::string::npos; }
 
 }  // namespace
@@ -69,12 +57,12 @@ TEST(LapWeldedScenario, CoverPlatesDescribedCalculatedDrawnAndPrinted) {
   EXPECT_TRUE(r.Shows("drawing", "NAPRĘŻENIA ZREDUKOWANE W [MPa]"));
   EXPECT_TRUE(r.Shows("drawing", "af x bfn = 308 x 128"));
   EXPECT_TRUE(r.Shows("drawing", "aw x bwn = 308 x 237"));
-  EXPECT_TRUE(Logged(r, "print: "));
+  EXPECT_TRUE(r.Logged("print: "));
   const std::string report = r.File("wyniki1.rob");
   EXPECT_NE(report.find("OBLICZENIE POLACZENIA NAKLADKOWEGO NA SP. PACHWINOWE:"), std::string::npos);
   EXPECT_NE(report.find("twn[mm]=10.0 bwn[mm]=237.0 lwn[mm]=308.0 fd[MPa]=215.0"), std::string::npos);
   EXPECT_NE(report.find("KONIEC OBLICZENIA:1"), std::string::npos);
-  EXPECT_TRUE(HasMessage(r, "NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"));
+  EXPECT_TRUE(r.HasMessage("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"));
 }
 
 // A member lapped on element I: described, its welds defined, calculated, both drawings
@@ -90,7 +78,7 @@ TEST(LapWeldedScenario, LappedMemberDescribedCalculatedDrawnAndPrinted) {
   EXPECT_TRUE(r.Shows("sketch", "90.0[st]"));
   EXPECT_TRUE(r.Shows("stresses", "NAPRĘŻENIA ZREDUKOWANE W [MPa]"));
   EXPECT_TRUE(r.Shows("stresses", "40"));
-  EXPECT_TRUE(Logged(r, "print: "));
+  EXPECT_TRUE(r.Logged("print: "));
   const std::string report = r.File("wyniki1.rob");
   EXPECT_NE(report.find("OBLICZENIE POLACZENIA PRZYLGOWEGO NA SPOINY PACHWINOWE:"), std::string::npos);
   EXPECT_NE(report.find("c[mm]=20.0 b[mm]=0.0 t[mm]=0.0 - patrz rys. ekranu"), std::string::npos);
@@ -106,8 +94,8 @@ TEST(LapWeldedScenario, WeldsRefusedByTheLengthRulesAreNotComputed) {
                                  "key Enter\nkey Down 3\nkey Enter\nkey Down 12\nkey Enter\nkey Enter\n" +
                                  kCalculate + "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "ZA MAŁA DŁUGOŚĆ SPOINY 2!"));
-  EXPECT_TRUE(HasMessage(r, "BRAK SPOIN!"));
+  EXPECT_TRUE(r.HasMessage("ZA MAŁA DŁUGOŚĆ SPOINY 2!"));
+  EXPECT_TRUE(r.HasMessage("BRAK SPOIN!"));
   EXPECT_FALSE(Reported(r));
 }
 
@@ -119,7 +107,7 @@ TEST(LapWeldedScenario, DescriptionChangedAfterTheWeldsIsRefused) {
                                  "type 30\nkey Enter\nkey Backspace 5\ntype 0\nkey Enter\n" +
                                  kCalculate + "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"));
+  EXPECT_TRUE(r.HasMessage("NIEDOZWOLONA ZMIANA OPISU POŁĄCZENIA"));
   EXPECT_FALSE(Reported(r));
 }
 
@@ -130,7 +118,7 @@ TEST(LapWeldedScenario, MemberAfterCoverPlateWeldsIsRefused) {
                                  kCoverLengths + "key Enter\n" + kCoverWelds + "key L\nkey W\n" +
                                  "key D\nkey R\nkey Enter\n" + kLappedIpe300 + "key L\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "NIEDOZWOLONA ZMIANA RODZAJU ELEM. II"));
+  EXPECT_TRUE(r.HasMessage("NIEDOZWOLONA ZMIANA RODZAJU ELEM. II"));
   EXPECT_NE(r.File("wyniki1.rob").find("NAKLADKOWEGO"), std::string::npos);  // the cover plates' report stays
 }
 
@@ -140,7 +128,7 @@ TEST(LapWeldedScenario, TransverseWeldChangedAfterTheWeldsIsRefused) {
   ScenarioResult r = RunScenario(std::string(kIpe300) + kCoverPlates + kCoverLengths + "key Enter\n" + kCoverWelds +
                                  kCoverLengths + "key N\n" + kCalculate + "key W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "NIEDOZWOLONA ZMIANA SPOIN POPRZECZNYCH"));
+  EXPECT_TRUE(r.HasMessage("NIEDOZWOLONA ZMIANA SPOIN POPRZECZNYCH"));
   EXPECT_FALSE(Reported(r));
 }
 
@@ -150,5 +138,5 @@ TEST(LapWeldedScenario, CoverPlatesOfNoThicknessAreNoElementII) {
                                  "key N\ntype 1\nkey Enter\nkey Backspace 5\ntype 0\nkey Enter\nkey Enter\n"
                                  "key O\nkey Enter\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "BRAK ELEMENTU II !!"));
+  EXPECT_TRUE(r.HasMessage("BRAK ELEMENTU II !!"));
 }

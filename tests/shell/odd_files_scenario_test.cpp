@@ -48,12 +48,6 @@ struct OddDirectory {
   }
 };
 
-bool HasMessage(const ScenarioResult& r, const std::string& text) {
-  for (const std::string& m : r.Messages())
-    if (m.find(text) != std::string::npos) return true;
-  return false;
-}
-
 struct OddFile {
   const char* name;
   std::function<void(const fs::path&)> make;
@@ -75,7 +69,7 @@ TEST(OddFilesScenario, AConfigurationFileThatIsNoPlainFileIsOneThatCannotBeCreat
     odd.make(d.dir / "konfig.prn");
     ScenarioResult r = d.Run("");
     ASSERT_EQ(r.exitCode, 0) << odd.name << r.errors;
-    EXPECT_TRUE(HasMessage(r, "BRAK PRAWA DO ZAPISU PLIKU konfig.prn!!")) << odd.name;
+    EXPECT_TRUE(r.HasMessage("BRAK PRAWA DO ZAPISU PLIKU konfig.prn!!")) << odd.name;
   }
 }
 
@@ -87,7 +81,7 @@ TEST(OddFilesScenario, ALibraryFileThatIsNoPlainFileCannotBeOpened) {
     ScenarioResult r = d.Run(kChooseIpe);
     ASSERT_EQ(r.exitCode, 0) << odd.name << r.errors;
     ASSERT_EQ(r.Messages().size(), 1u) << odd.name;
-    EXPECT_TRUE(HasMessage(r, "BRAK DOSTĘPU DO PLIKU *.WAL !!")) << odd.name;
+    EXPECT_TRUE(r.HasMessage("BRAK DOSTĘPU DO PLIKU *.WAL !!")) << odd.name;
   }
 }
 
@@ -98,8 +92,8 @@ TEST(OddFilesScenario, ALibraryFileFarTooLargeIsRefusedAsMalformed) {
   d.Write("DIPE.WAL", valid + std::string(8 << 20, ' '));
   ScenarioResult r = d.Run(kChooseIpe);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "BŁĘDNY PLIK DIPE.WAL !!"));
-  EXPECT_TRUE(HasMessage(r, "PONAD 52 PRZEKROJE W PLIKU"));
+  EXPECT_TRUE(r.HasMessage("BŁĘDNY PLIK DIPE.WAL !!"));
+  EXPECT_TRUE(r.HasMessage("PONAD 52 PRZEKROJE W PLIKU"));
 }
 
 // "DOPIS." with a folder where the working report should be: no results, nothing
@@ -109,7 +103,7 @@ TEST(OddFilesScenario, AppendingAWorkingReportThatIsAFolderFindsNoResults) {
   fs::create_directory(d.dir / "wyniki1.rob");
   ScenarioResult r = d.Run("key S\nsnap after\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "BRAK WYNIKÓW!"));
+  EXPECT_TRUE(r.HasMessage("BRAK WYNIKÓW!"));
   EXPECT_EQ(r.File("wyniki2.rob"), "");
   EXPECT_FALSE(r.Shows("after", " 0"));
 }
@@ -127,8 +121,8 @@ TEST(OddFilesScenario, ReadOnlyFilesAreNotReplaced) {
   // the results file; "WYJŚC." writes it anew.
   ScenarioResult r = d.Run("key K\nkey K\nkey Space\nkey S\nkey Space\nkey W\nkey Space\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(HasMessage(r, "BRAK PRAWA DO ZAPISU PLIKU konfig.prn!!"));
-  EXPECT_TRUE(HasMessage(r, "BŁĄD ZAPISU PLIKU beznazwy.wyn!"));
+  EXPECT_TRUE(r.HasMessage("BRAK PRAWA DO ZAPISU PLIKU konfig.prn!!"));
+  EXPECT_TRUE(r.HasMessage("BŁĄD ZAPISU PLIKU beznazwy.wyn!"));
   EXPECT_EQ(d.Read("konfig.prn"), "1\n1\n1\n0\n0\n0\n63\n0\n0\n1.00\n");
   EXPECT_EQ(d.Read("beznazwy.wyn"), "STARE\n");
   EXPECT_FALSE(fs::exists(d.dir / "beznazwy.wyn.new"));

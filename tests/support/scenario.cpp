@@ -151,6 +151,12 @@ bool ScenarioResult::LogHas(const std::string& text) const {
   return false;
 }
 
+bool ScenarioResult::Logged(const std::string& start) const {
+  for (const std::string& l : log)
+    if (l.rfind(start, 0) == 0) return true;
+  return false;
+}
+
 bool ScenarioResult::EndedBeforeLine(int line) const {
   return LogHas("note: the program ended before line " + std::to_string(line) + " ");
 }

@@ -49,8 +49,9 @@ struct ScenarioResult {
   std::vector<std::string> Messages() const;
   // A message contains the UTF-8 text.
   bool HasMessage(const std::string& utf8Text) const;
-  // A line of the log contains the text.
+  // A line of the log contains the text; a line of the log begins with it.
   bool LogHas(const std::string& text) const;
+  bool Logged(const std::string& start) const;
   // The program ended on its own before this line of the key script.
   bool EndedBeforeLine(int line) const;
   // The run of text whose top left corner is (x, y) in a snap, as "colour,text", and

@@ -3,6 +3,7 @@
 // the calculation; an undefined layout and a bolt size changed after the layout refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -41,12 +42,6 @@ std::string Fixture(const std::string& name) {
   return s.str();
 }
 
-bool Logged(const ScenarioResult& r, const std::string& line) {
-  for (const std::string& l : r.log)
-    if (l == line) return true;
-  return false;
-}
-
 TEST(EndPlateCalcScenario, SixBoltsFromTheMainBarPrintedThenAnotherClass) {
   // "OBLICZENIE"; the thickness message; the drawing printed; then a second calculation
   // ("OBLICZ.") whose menu changes the class to 10.9 without a new report; the third
@@ -59,7 +54,7 @@ TEST(EndPlateCalcScenario, SixBoltsFromTheMainBarPrintedThenAnotherClass) {
   EXPECT_TRUE(r.Shows("done", "0.44"));
   EXPECT_TRUE(r.Shows("drawing", "OBLICZ.=0.44"));
   EXPECT_TRUE(r.Shows("drawing", "MINIM. WYMIARY BL. CZOŁOWEJ[mm]: 150X365X20.0"));
-  EXPECT_TRUE(Logged(r, "print: print1.pdf"));
+  EXPECT_NE(std::find(r.log.begin(), r.log.end(), "print: print1.pdf"), r.log.end());
   // The second report is the first one renumbered; the class changed after it.
   std::string second = Fixture("scenario_ipe300_butt_welds");
   for (const char* tag : {"NR OBLICZENIA:", "KONIEC OBLICZENIA:"}) second.replace(second.find(tag) + std::string(tag).size(), 1, "2");

@@ -44,29 +44,16 @@ ScenarioOptions PolishLetters() {
   return o;
 }
 
-std::string RunAt(const ScenarioResult& r, const std::string& snap, int x, int top) {
-  const std::string prefix = std::to_string(x) + "," + std::to_string(top) + ",";
-  for (const std::string& l : r.SnapLines(snap))
-    if (l.rfind(prefix, 0) == 0) return l.substr(l.find(',', prefix.size()) + 1);
-  return "";
-}
-
-bool LogHas(const ScenarioResult& r, const std::string& text) {
-  for (const std::string& l : r.log)
-    if (l.find(text) != std::string::npos) return true;
-  return false;
-}
-
 }  // namespace
 
 TEST(TransverseWeldedCalculationScenario, CalculatedFromTheMainBarAppendedAndPrinted) {
   ScenarioResult r = RunScenario(Joint() + "snap after\nkey W\nkey S\nkey U\nkey B\nkey W\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
-  EXPECT_EQ(RunAt(r, "after", 500, 408), "0.56");
+  EXPECT_EQ(r.TextAt("after", 500, 408), "0.56");
   EXPECT_TRUE(r.Shows("after", "ZMIANA GRUBOŚCI SPOIN"));
   EXPECT_NE(r.File("beznazwy.wyn").find(ExpectedReport()), std::string::npos);
-  EXPECT_TRUE(LogHas(r, "print: print1.pdf"));  // "DRUK." of the current report
+  EXPECT_TRUE(r.LogHas("print: print1.pdf"));  // "DRUK." of the current report
   EXPECT_TRUE(r.Messages().empty() || r.Messages().back().find("BRAK") == std::string::npos);
 }
 
@@ -75,8 +62,8 @@ TEST(TransverseWeldedCalculationScenario, CalculatedFromTheMainBarAppendedAndPri
 TEST(TransverseWeldedCalculationScenario, DrawingsPrintedAndSavedAsImages) {
   ScenarioResult r = RunScenario(Joint() + "key R\nsnap welds\nkey R\nsnap stresses\nkey S\nkey W\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_TRUE(LogHas(r, "print: print1.pdf"));
-  EXPECT_TRUE(LogHas(r, "clipboard: clipboard"));
+  EXPECT_TRUE(r.LogHas("print: print1.pdf"));
+  EXPECT_TRUE(r.LogHas("clipboard: clipboard"));
   EXPECT_TRUE(r.HasFile("Ekran1.bmp"));
   EXPECT_TRUE(r.HasFile("Ekran1.jpg"));
   EXPECT_TRUE(r.HasFile("Ekran2.bmp"));
@@ -93,7 +80,7 @@ TEST(TransverseWeldedCalculationScenario, ThroatsChangedAfterTheCalculation) {
                                      "snap changed\nkey O\nkey W\nkey W\n",
                                  PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(RunAt(r, "changed", 500, 408), "0.56");
+  EXPECT_EQ(r.TextAt("changed", 500, 408), "0.56");
   const std::string report = plat::Cp1250ToUtf8(r.File("wyniki1.rob"));
   EXPECT_EQ(report.substr(0, 17), "NR OBLICZENIA:2\nO");
   EXPECT_NE(report.find(" a1[mm]=8.0 a2[mm]=4.0\n"), std::string::npos) << report;
@@ -105,5 +92,5 @@ TEST(TransverseWeldedCalculationScenario, ClosedInsideTheAfterCalculationMenu) {
   ScenarioResult r = RunScenario(Joint() + "close ok\n", PolishLetters());
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
-  EXPECT_FALSE(LogHas(r, "print: "));
+  EXPECT_FALSE(r.LogHas("print: "));
 }
