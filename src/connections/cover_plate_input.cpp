@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "connections/lap_member_description.h"
 #include "connections/member_side_views.h"
 #include "connections/weld_symbols.h"
 #include "members/section_drawing.h"
@@ -36,21 +37,6 @@ bool WebWidthLimited(byte typ) {
   const byte t = ElementSectionTypes[1];
   if (Channel(t) && CoverPlateType == 1 && typ != 6) return false;
   return !(t == kSecPlate && CoverPlateType == 1);
-}
-
-// The number of a choice: "TYP:  >0" and a one-character field that starts at 1, asked
-// again (with a beep) while it is 0 or above count. Esc leaves InputStatus 1.
-byte InputTypeNumber(byte count) {
-  RectangleSolid(180, 432, 256, 452, 15, 1);
-  OutTextColor(AccentColor, 185, 440, "TYP:  >0");
-  double v = 1;
-  for (;;) {
-    InputReal(v, 220, 440, 1, 0, false, false);
-    const long k = std::lround(v);
-    if (InputStatus == kInputAbandoned || ProgramClosing) return 1;
-    if (k >= 1 && k <= count) return byte(k);
-    Beep();
-  }
 }
 
 // One millimetre field at x of the given width: value in cm, asked again (with a beep)
@@ -189,7 +175,7 @@ void InputCoverPlates() {
     OutTextColor(AccentColor, cx - 20, cy + 80, "TYP:" + std::to_string(k));
   }
   InputStatus = kInputEntered;
-  byte typ = InputTypeNumber(count);
+  byte typ = InputLapTypeNumber(count);
   auto finish = [&]() {
     if (WebPlateThickness == 0) WebPlateWidth = 0;
     if (FlangePlateThickness == 0) FlangePlateWidth = 0;

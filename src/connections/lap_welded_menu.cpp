@@ -250,7 +250,7 @@ void RunType2DataMenu() {
         LapMemberOwnTmax = SecTmax[2];
         break;
       case 3:
-        ChooseSteelGradeElemII();
+        ChooseSteelGradeElementII();
         if (InputStatus == kInputMenuEsc) {
           Type2MenuItem = 7;
           InputStatus = kInputEntered;

@@ -74,6 +74,14 @@ class LapWeldedReportTest : public CalcTest {
     CopySectionRecord(4);
     CopySectionRecord2(8);
   }
+  // The calculation refused with message before its report: no number used.
+  void ExpectRefusedBeforeTheReport(const char* message) {
+    const size_t before = Messages().size();
+    CalcLapWeldedJoint();
+    EXPECT_EQ(CalcNumber, 0);
+    ASSERT_EQ(Messages().size(), before + 1);
+    EXPECT_NE(Messages().back().find(message), std::string::npos) << Messages().back();
+  }
   // A flat bar 160 x 12 lapped two-sided on a flat bar 100 x 10, welded all round with
   // 5 mm welds, c = 20 mm, under N = 200 kN.
   static void SetFlatBarJoint() {
@@ -264,11 +272,7 @@ TEST_F(LapWeldedReportTest, RefusalsBeforeTheReport) {
     SCOPED_TRACE(c.what);
     SetFlatBarJoint();
     c.change();
-    const size_t before = Messages().size();
-    CalcLapWeldedJoint();
-    EXPECT_EQ(CalcNumber, 0);
-    ASSERT_EQ(Messages().size(), before + 1);
-    EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
+    ExpectRefusedBeforeTheReport(c.message);
   }
 }
 
@@ -290,11 +294,7 @@ TEST_F(LapWeldedReportTest, CoverPlateRefusalsBeforeTheReport) {
     SetIpe300CoverPlates(0.8, 1.2, 12, 40, 0.6);
     ForceN = 100;
     c.change();
-    const size_t before = Messages().size();
-    CalcLapWeldedJoint();
-    EXPECT_EQ(CalcNumber, 0);
-    ASSERT_EQ(Messages().size(), before + 1);
-    EXPECT_NE(Messages().back().find(c.message), std::string::npos) << Messages().back();
+    ExpectRefusedBeforeTheReport(c.message);
   }
 }
 
