@@ -192,7 +192,7 @@ void EndPlateDataMenu() {
           break;
         case 3: restart = !ChooseBoltCategory(3); break;
         case 4: InputEndPlateThickness(); break;
-        case 5: ChooseSteelGradeElemII(); break;
+        case 5: ChooseSteelGradeElementII(); break;
         case 6: restart = !RunEndPlateLayoutItem(); break;
         case kCalculateItem: return;
         default: ClearWorkArea(); break;

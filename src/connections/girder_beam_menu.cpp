@@ -52,7 +52,7 @@ struct TGirderMenuVisit {
   bool GeometryDefined = true;
 };
 
-bool RefuseElement2Type() {
+bool RefuseElementIIType() {
   if (IsIOrChannel(ElementSectionTypes[2])) return false;
   ShowMessageAndWait(10, 200, W("ELEMENTEM II MOŻE BYĆ"), W("DWUTEOWNIK BISYMETRYCZNY LUB CEOWNIK!"), "");
   GirderMenuItem = 7;
@@ -67,7 +67,7 @@ void DescribeGirderJoint(TGirderMenuVisit& visit) {
     ShowMessageAndWait(20, 200, W("BRAK ELEMENTU II!"), "", "");
     return;
   }
-  if (RefuseElement2Type()) return;
+  if (RefuseElementIIType()) return;
   if (SteelGradeName[2].empty()) {
     ShowMessageAndWait(20, 200, W("BRAK WŁASNOŚCI STALI ELEMENTU II!"), "", "");
     return;
@@ -118,7 +118,7 @@ bool AskShelteredStructureGirder() {
 // The layout is worked out on a copy and stored, with the copies the calculation
 // compares, only when every step has ended normally.
 void LayOutGirderBolts(const TGirderMenuVisit& visit) {
-  if (RefuseElement2Type()) return;
+  if (RefuseElementIIType()) return;
   if (!visit.GeometryDefined) {
     ShowMessageAndWait(20, 200, W("GEOMETRIA WYKROJU ELEMENTU II NIE ZDEFINIOWANA!"), "", "");
     return;
@@ -222,7 +222,7 @@ void GirderBeamDataMenu() {
         }
         break;
       case 2:
-        if (!RefuseElement2Type()) ChooseSteelGradeElemII();
+        if (!RefuseElementIIType()) ChooseSteelGradeElementII();
         break;
       case 3: ChooseGirderBolts(); break;
       case 4: ChooseBoltCategory(5); break;

@@ -213,7 +213,7 @@ void LapBoltDataMenu(byte variant) {
     switch (LapMenuItem) {
       case 1: PlatesItem(variant); break;
       case 2:
-        ChooseSteelGradeElemII();
+        ChooseSteelGradeElementII();
         if (InputStatus != kInputMenuEsc && FlangePlateWidth > 0) UpdateSteelForFlangePlate();
         break;
       case 3: BoltsItem(variant); break;

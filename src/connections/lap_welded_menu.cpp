@@ -250,7 +250,7 @@ void RunType2DataMenu() {
         LapMemberOwnTmax = SecTmax[2];
         break;
       case 3:
-        ChooseSteelGradeElemII();
+        ChooseSteelGradeElementII();
         if (InputStatus == kInputMenuEsc) goto leave;
         if (ElementSectionTypes[2] == kSecCoverPlates && FlangePlateWidth > 0) UpdateElement3Strength();
         break;

@@ -40,7 +40,7 @@ const TMenuRow& ExecutionRow(byte mode) {
 
 }  // namespace
 
-void ChooseSteelGradeElemII() {
+void ChooseSteelGradeElementII() {
   if (SecDefined[2] == 0) {
     ShowMessageAndWait(12, 420, NoSectionMessage + "II!", "", "");
     InputStatus = kInputAbandoned;

@@ -1,7 +1,7 @@
 // Items that recur in the data menus of the connection kinds: the steel of element II,
 // element II as an end plate, the weld execution conditions and the snapshot of element II.
 //
-//   ChooseSteelGradeElemII       the grade of element II and its strengths
+//   ChooseSteelGradeElementII       the grade of element II and its strengths
 //   InputEndPlateThickness       element II := an end plate of a typed thickness
 //   ReassessElementIIStrength    element II's strengths again for a new SecTmax[2]
 //   SetWeldExecutionTexts        WeldExecutionText and WeldExecutionText2 of a mode
@@ -14,7 +14,7 @@
 // Refuses with "BRAK OKREŚLONEGO PRZEKROJU ELEMENTU II!" when element II has no section
 // (InputStatus 1). Else the grade menu and the strengths of element II; InputStatus 10
 // when the grade menu was left with Esc, else 0.
-void ChooseSteelGradeElemII();
+void ChooseSteelGradeElementII();
 // Asks t (mm, shown as above 0). Enter or Up: element II becomes a plate (type 100) of
 // that thickness, with its caption and its strengths reassessed; InputStatus 0 or 3.
 // Esc: element II stays as it was; InputStatus 1.

@@ -260,7 +260,7 @@ void RunType1DataMenu() {
       case kItemElementII: ChooseElementII(); break;
       case kItemAngle: InputJointArrangement(); break;
       case kItemSteel:
-        ChooseSteelGradeElemII();
+        ChooseSteelGradeElementII();
         if (InputStatus == kInputMenuEsc) {
           LeaveType1DataMenu();
           return;

@@ -18,7 +18,7 @@
 
 namespace {
 
-TWorkSection& W = WorkSection;
+TWorkSection& Work = WorkSection;
 
 const char* const kRolledItems[13] = {"",
                                       "I Ip        *",
@@ -109,14 +109,14 @@ TTypeMenu TypeMenuOfContext(byte context) {
 }
 
 void SetMenuShift(byte context) {
-  W.MenuShiftX = 0;
-  W.MenuShiftY = 100;
+  Work.MenuShiftX = 0;
+  Work.MenuShiftY = 100;
   if (context == 4) {
-    W.MenuShiftX = 190;
-    W.MenuShiftY = 170;
+    Work.MenuShiftX = 190;
+    Work.MenuShiftY = 170;
   } else if (context == 6 || context == 7) {
-    W.MenuShiftX = 190;
-    W.MenuShiftY = 70;
+    Work.MenuShiftX = 190;
+    Work.MenuShiftY = 70;
   }
 }
 
@@ -182,7 +182,8 @@ void KeepElement(byte n, TElementBackup& b, bool take) {
     for (int f = PartX1; f <= PartWebAxis; ++f) Keep(SecParts[n][i][f], b.parts[i][f], take);
 }
 
-// Steps 6 and 7 use the type menu again, drawn only, after Esc in a library list.
+// After Esc in the library list of a base section the type menu is drawn again (drawn
+// only, item highlighted) and its family menu is asked anew.
 void RedrawTypeMenu(const TTypeMenu& m, byte item) {
   byte shown = item;
   RunTypeMenu(m, shown, true);
@@ -192,8 +193,8 @@ void RedrawTypeMenu(const TTypeMenu& m, byte item) {
 
 void ChooseSection(byte n, byte context) {
   TTypeMenu menu = TypeMenuOfContext(context);
-  W.Name.clear();
-  W.RibBaseKind = 1;
+  Work.Name.clear();
+  Work.RibBaseKind = 1;
   TElementBackup backup;
   bool backupTaken = false;
   byte type = 0;
@@ -201,14 +202,14 @@ void ChooseSection(byte n, byte context) {
   for (;;) {  // one pass
     InputStatus = kInputEntered;
     LoadElementSection(n);
-    for (double& v : W.WalValues) v = 0;
+    for (double& v : Work.WalValues) v = 0;
     SetMenuShift(context);
     byte item = ElementSectionTypes[n];
     if (context == 5) item = item > 12 ? byte(item - 12) : 1;
     RunTypeMenu(menu, item, false);
     if (InputStatus == kInputMenuEsc) break;
     type = menu.types[item];
-    W.Type = type;
+    Work.Type = type;
 
     if (type <= 12) {
       PickRolledSection(type);
@@ -221,14 +222,14 @@ void ChooseSection(byte n, byte context) {
       bool back = false;
       for (;;) {
         if (type == 20)
-          RunFamilyMenu(5, 6, false, word(230 - W.MenuShiftX), word(360 - W.MenuShiftY), W.ChannelKind);
+          RunFamilyMenu(5, 6, false, word(230 - Work.MenuShiftX), word(360 - Work.MenuShiftY), Work.ChannelKind);
         else
-          RunFamilyMenu(1, 4, false, 230, 260, W.BaseIKind);
+          RunFamilyMenu(1, 4, false, 230, 260, Work.BaseIKind);
         if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
         }
-        PickRolledSection(type == 20 ? byte(4 + W.ChannelKind) : W.BaseIKind);
+        PickRolledSection(type == 20 ? byte(4 + Work.ChannelKind) : Work.BaseIKind);
         if (InputStatus != kInputMenuEsc) break;
         if (context == 6) {
           ClearArea(20, 270, 300, 350);
@@ -252,20 +253,20 @@ void ChooseSection(byte n, byte context) {
     if (type >= 24 && type != 27) {
       bool back = false;
       for (;;) {
-        byte base = W.RibBaseKind;  // the last chosen row, not one left with Esc
+        byte base = Work.RibBaseKind;  // the last chosen row, not one left with Esc
         RunFamilyMenu(1, 4, true, 230, 260, base);
         if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
         }
-        W.RibBaseKind = base;
+        Work.RibBaseKind = base;
         PickBaseIForRibs();
         if (InputStatus != kInputMenuEsc) break;
         RedrawTypeMenu(menu, item);
       }
       if (back) continue;
       if (InputStatus == kInputAbandoned) break;
-      if (W.RibBaseKind <= 4) {
+      if (Work.RibBaseKind <= 4) {
         CopyWalRowToFrame();
         BuildRolledIModel();
         CalcPartLengthsAndTmax();
@@ -274,21 +275,21 @@ void ChooseSection(byte n, byte context) {
       KeepElement(1, backup, true);
       backupTaken = true;
       bool plateRibs = type <= 26;
-      double keptB = W.B;
-      W.B = plateRibs ? 0 : W.H / 4;
-      ElementSectionTypes[1] = plateRibs ? (W.RibBaseKind <= 4 ? W.RibBaseKind : 13) : type;
+      double keptB = Work.B;
+      Work.B = plateRibs ? 0 : Work.H / 4;
+      ElementSectionTypes[1] = plateRibs ? (Work.RibBaseKind <= 4 ? Work.RibBaseKind : 13) : type;
       StoreElementSection(1);
-      if (!plateRibs) W.B = keptB;
+      if (!plateRibs) Work.B = keptB;
       ClearWorkArea();
       DrawSectionUpright(1, 300, 250, 1.5, false);
       if (plateRibs) {
-        W.B = W.H / 4;
+        Work.B = Work.H / 4;
         InputRibDims();
       } else if (!InputRibDimsOnRolledI()) {
         break;
       }
       InputStatus = kInputEntered;
-      W.Name += plateRibs ? " b/t" : " b";
+      Work.Name += plateRibs ? " b/t" : " b";
       if (plateRibs)
         BuildIWithRibsSection();
       else

@@ -9,15 +9,15 @@
 
 namespace {
 
-TWorkSection& W = WorkSection;
+TWorkSection& Work = WorkSection;
 
 // Column c (counted from 0) of the chosen library row.
-double Col(int c) { return W.WalValues[c + 1]; }
+double Col(int c) { return Work.WalValues[c + 1]; }
 
 }  // namespace
 
 void SetWorkPart(int i, double x1, double y1, double x2, double y2, double t, double kind, double webAxis) {
-  double* p = W.Parts[i];
+  double* p = Work.Parts[i];
   p[PartX1] = x1;
   p[PartY1] = y1;
   p[PartX2] = x2;
@@ -28,57 +28,57 @@ void SetWorkPart(int i, double x1, double y1, double x2, double y2, double t, do
 }
 
 void LoadElementSection(byte n) {
-  W.Type = ElementSectionTypes[n];
-  W.ChannelKind = SecChannelKind[n];
-  W.BaseIKind = SecBaseIKind[n];
-  W.WalRow = SecWalRow[n];
-  W.D = SecD[n];
-  W.H = SecH[n];
-  W.B = SecB[n];
-  W.Bf = SecBf[n];
-  W.Bf2 = SecBf2[n];
-  W.Tf = SecTf[n];
-  W.Tf2 = SecTf2[n];
-  W.Tw = SecTw[n];
-  W.T = SecT[n];
-  W.R = SecR[n];
-  W.Tmax = 0;
+  Work.Type = ElementSectionTypes[n];
+  Work.ChannelKind = SecChannelKind[n];
+  Work.BaseIKind = SecBaseIKind[n];
+  Work.WalRow = SecWalRow[n];
+  Work.D = SecD[n];
+  Work.H = SecH[n];
+  Work.B = SecB[n];
+  Work.Bf = SecBf[n];
+  Work.Bf2 = SecBf2[n];
+  Work.Tf = SecTf[n];
+  Work.Tf2 = SecTf2[n];
+  Work.Tw = SecTw[n];
+  Work.T = SecT[n];
+  Work.R = SecR[n];
+  Work.Tmax = 0;
   for (int i = 1; i <= 12; ++i) {
-    for (int f = PartX1; f <= PartWebAxis; ++f) W.Parts[i][f] = 0;
-    W.Parts[i][PartKind] = 2.0;
+    for (int f = PartX1; f <= PartWebAxis; ++f) Work.Parts[i][f] = 0;
+    Work.Parts[i][PartKind] = 2.0;
   }
-  W.E = W.E2 = W.Yc = W.FlangeSlope = W.TeeCol7 = W.Hw = W.TwCheck = W.BGov = W.TGov = 0;
-  W.A = W.Av = W.Av2 = W.Af = W.Af2 = W.Jx = W.JxWeb = W.Jy = W.Jy2 = W.Wx1 = W.Wx2 = W.Wy = 0;
-  W.PartCount = 0;
-  W.Name.clear();
-  W.Rolled = 0;
+  Work.E = Work.E2 = Work.Yc = Work.FlangeSlope = Work.TeeCol7 = Work.Hw = Work.TwCheck = Work.BGov = Work.TGov = 0;
+  Work.A = Work.Av = Work.Av2 = Work.Af = Work.Af2 = Work.Jx = Work.JxWeb = Work.Jy = Work.Jy2 = Work.Wx1 = Work.Wx2 = Work.Wy = 0;
+  Work.PartCount = 0;
+  Work.Name.clear();
+  Work.Rolled = 0;
 }
 
 void CopyWalRowToFrame() {
-  W.Rolled = 1;
-  W.H = Col(0);
-  W.Bf = W.Bf2 = Col(1);
-  W.Tw = Col(2);
-  W.Tf = W.Tf2 = Col(3);
-  W.R = Col(4);
-  W.FlangeSlope = Col(5);
-  W.A = Col(6);
+  Work.Rolled = 1;
+  Work.H = Col(0);
+  Work.Bf = Work.Bf2 = Col(1);
+  Work.Tw = Col(2);
+  Work.Tf = Work.Tf2 = Col(3);
+  Work.R = Col(4);
+  Work.FlangeSlope = Col(5);
+  Work.A = Col(6);
 }
 
 void BuildRolledIModel() {
-  double h = W.H, bf = W.Bf, tw = W.Tw, tf = W.Tf, r = W.R, al = W.FlangeSlope;
-  W.Jx = Col(7);
-  W.Jy = Col(8);
-  W.Wx1 = W.Wx2 = 2 * W.Jx / h;
-  W.Wy = 2 * W.Jy / bf;
-  W.Av = W.Av2 = h * tw;
-  W.JxWeb = tw * h * h * h / 12;
-  W.Jy2 = W.Jy;
-  W.Af = 2 * bf * tf;
-  W.Hw = h;
-  W.TwCheck = tw;
-  W.BGov = bf;
-  W.TGov = tf;
+  double h = Work.H, bf = Work.Bf, tw = Work.Tw, tf = Work.Tf, r = Work.R, al = Work.FlangeSlope;
+  Work.Jx = Col(7);
+  Work.Jy = Col(8);
+  Work.Wx1 = Work.Wx2 = 2 * Work.Jx / h;
+  Work.Wy = 2 * Work.Jy / bf;
+  Work.Av = Work.Av2 = h * tw;
+  Work.JxWeb = tw * h * h * h / 12;
+  Work.Jy2 = Work.Jy;
+  Work.Af = 2 * bf * tf;
+  Work.Hw = h;
+  Work.TwCheck = tw;
+  Work.BGov = bf;
+  Work.TGov = tf;
 
   double a = bf / 2;
   double c = (1 - std::sin(al)) * r + tw / 2;
@@ -93,21 +93,21 @@ void BuildRolledIModel() {
 }
 
 void BuildChannelModel() {
-  double h = W.H, bf = W.Bf, tw = W.Tw, tf = W.Tf, r = W.R, al = W.FlangeSlope;
-  W.Jx = Col(7);
-  W.Jy = Col(8);
-  W.E = Col(12);
-  double e = W.E;
-  W.Wy = W.Jy / (bf - e);
-  W.Wx1 = W.Wx2 = 2 * W.Jx / h;
-  W.Af = W.Af2 = 2 * tf * bf;
-  W.Av = tw * h;
-  W.Jy2 = (bf / 2 - e) * (bf / 2 - e) * W.Av + tf * bf * bf * bf / 6;
-  W.JxWeb = tw * h * h * h / 12;
-  W.BGov = h;
-  W.TGov = tw;
-  W.Hw = bf;
-  W.TwCheck = tf;
+  double h = Work.H, bf = Work.Bf, tw = Work.Tw, tf = Work.Tf, r = Work.R, al = Work.FlangeSlope;
+  Work.Jx = Col(7);
+  Work.Jy = Col(8);
+  Work.E = Col(12);
+  double e = Work.E;
+  Work.Wy = Work.Jy / (bf - e);
+  Work.Wx1 = Work.Wx2 = 2 * Work.Jx / h;
+  Work.Af = Work.Af2 = 2 * tf * bf;
+  Work.Av = tw * h;
+  Work.Jy2 = (bf / 2 - e) * (bf / 2 - e) * Work.Av + tf * bf * bf * bf / 6;
+  Work.JxWeb = tw * h * h * h / 12;
+  Work.BGov = h;
+  Work.TGov = tw;
+  Work.Hw = bf;
+  Work.TwCheck = tf;
 
   double c = (1 - std::sin(al)) * r + tw;
   double tFlange = tf + std::tan(al) * (bf / 2 - c);
@@ -119,28 +119,28 @@ void BuildChannelModel() {
 }
 
 void BuildRolledTeeModel() {
-  W.Rolled = 1;
-  W.H = Col(0);
-  W.Bf = Col(1);
-  W.Tw = Col(2);
-  W.Tf = Col(3);
-  W.R = Col(4);
-  W.E = W.Yc = Col(5);
-  W.FlangeSlope = Col(6);
-  W.TeeCol7 = Col(7);
-  W.A = Col(8);
-  W.Jx = Col(9);
-  W.Jy = Col(10);
-  double h = W.H, bf = W.Bf, tw = W.Tw, tf = W.Tf, r = W.R, e = W.E;
-  double al = W.FlangeSlope, be = W.TeeCol7;
-  W.Wx1 = W.Jx / (h - e);
-  W.Wx2 = W.Jx / e;
-  W.Av = W.Av2 = tw * h;
-  W.Af = W.Af2 = tf * bf;
-  W.JxWeb = tw * h * h * h / 12 + (h / 2 - e) * (h / 2 - e) * tw * h;
-  W.Hw = h;
-  W.TwCheck = tw;
-  W.Wy = 2 * W.Jy / bf;
+  Work.Rolled = 1;
+  Work.H = Col(0);
+  Work.Bf = Col(1);
+  Work.Tw = Col(2);
+  Work.Tf = Col(3);
+  Work.R = Col(4);
+  Work.E = Work.Yc = Col(5);
+  Work.FlangeSlope = Col(6);
+  Work.TeeCol7 = Col(7);
+  Work.A = Col(8);
+  Work.Jx = Col(9);
+  Work.Jy = Col(10);
+  double h = Work.H, bf = Work.Bf, tw = Work.Tw, tf = Work.Tf, r = Work.R, e = Work.E;
+  double al = Work.FlangeSlope, be = Work.TeeCol7;
+  Work.Wx1 = Work.Jx / (h - e);
+  Work.Wx2 = Work.Jx / e;
+  Work.Av = Work.Av2 = tw * h;
+  Work.Af = Work.Af2 = tf * bf;
+  Work.JxWeb = tw * h * h * h / 12 + (h / 2 - e) * (h / 2 - e) * tw * h;
+  Work.Hw = h;
+  Work.TwCheck = tw;
+  Work.Wy = 2 * Work.Jy / bf;
 
   double a = bf / 2;
   double X = (a - tw) / 2 - r * (std::cos(be) - std::sin(al));
@@ -157,95 +157,95 @@ void BuildRolledTeeModel() {
 // from the back of each leg, so the heel lies e from each leg's axis through the
 // centroid and e * sqrt 2 from the centroid along the axis of symmetry.
 void BuildAngleModel() {
-  W.Rolled = 1;
+  Work.Rolled = 1;
   double t;
-  if (W.Type == 11) {
+  if (Work.Type == 11) {
     double a = Col(0);
-    W.H = W.Bf = a;
-    W.T = t = Col(1);
-    W.R = Col(2);
+    Work.H = Work.Bf = a;
+    Work.T = t = Col(1);
+    Work.R = Col(2);
     double e = Col(3);
-    W.A = Col(4);
-    W.Jy = Col(5);
-    W.Jx = Col(6);
-    W.E = e;
-    W.E2 = W.Yc = e;
-    W.Wy = W.Jy * std::sqrt(2.0) / a;
+    Work.A = Col(4);
+    Work.Jy = Col(5);
+    Work.Jx = Col(6);
+    Work.E = e;
+    Work.E2 = Work.Yc = e;
+    Work.Wy = Work.Jy * std::sqrt(2.0) / a;
     double heel = e * std::sqrt(2.0);
-    W.Wx1 = W.Wx2 = W.Jx / heel;
+    Work.Wx1 = Work.Wx2 = Work.Jx / heel;
     double p = t / (2 * std::sqrt(2.0)), q = a / std::sqrt(2.0);
     SetWorkPart(1, p, heel - p, p - q, heel - p - q, t);
     SetWorkPart(2, -p, heel - p, q - p, heel - p - q, t);
   } else {
-    W.H = Col(0);
-    W.Bf = Col(1);
-    W.T = t = Col(2);
-    W.R = Col(3);
-    W.E2 = Col(4);
-    W.Yc = Col(5);
-    W.A = Col(7);
+    Work.H = Col(0);
+    Work.Bf = Col(1);
+    Work.T = t = Col(2);
+    Work.R = Col(3);
+    Work.E2 = Col(4);
+    Work.Yc = Col(5);
+    Work.A = Col(7);
     double al = std::atan(Col(6));
     double jx = Col(8), jy = Col(9);
     double m = (jx + jy) / 2;
     double q = (jx - jy) * std::tan(2 * al) / 2;
     double rho = std::sqrt(q * q + (jx - jy) * (jx - jy) / 4);
-    W.Jx = m - rho;
-    W.Jy = m + rho;
-    SetWorkPart(1, 0, 0, W.Bf, 0, t);
-    SetWorkPart(2, 0, 0, 0, W.H, t);
+    Work.Jx = m - rho;
+    Work.Jy = m + rho;
+    SetWorkPart(1, 0, 0, Work.Bf, 0, t);
+    SetWorkPart(2, 0, 0, 0, Work.H, t);
   }
-  W.Af = W.Bf * W.T;
-  W.Av = W.H * W.T;
+  Work.Af = Work.Bf * Work.T;
+  Work.Av = Work.H * Work.T;
 }
 
 void CalcPartLengthsAndTmax() {
-  W.Tmax = 0;
-  for (int i = 1; i <= W.PartCount; ++i) {
-    double* p = W.Parts[i];
+  Work.Tmax = 0;
+  for (int i = 1; i <= Work.PartCount; ++i) {
+    double* p = Work.Parts[i];
     p[PartLength] = std::hypot(p[PartX1] - p[PartX2], p[PartY1] - p[PartY2]);
-    if (p[PartT] > W.Tmax) W.Tmax = p[PartT];
+    if (p[PartT] > Work.Tmax) Work.Tmax = p[PartT];
   }
 }
 
 void StoreElementSection(byte n) {
-  SecD[n] = W.D;
-  SecH[n] = W.H;
-  SecB[n] = W.B;
-  SecBf[n] = W.Bf;
-  SecBf2[n] = W.Bf2;
-  SecTf[n] = W.Tf;
-  SecTf2[n] = W.Tf2;
-  SecTw[n] = W.Tw;
-  SecT[n] = W.T;
-  SecR[n] = W.R;
-  SecTmax[n] = W.Tmax;
+  SecD[n] = Work.D;
+  SecH[n] = Work.H;
+  SecB[n] = Work.B;
+  SecBf[n] = Work.Bf;
+  SecBf2[n] = Work.Bf2;
+  SecTf[n] = Work.Tf;
+  SecTf2[n] = Work.Tf2;
+  SecTw[n] = Work.Tw;
+  SecT[n] = Work.T;
+  SecR[n] = Work.R;
+  SecTmax[n] = Work.Tmax;
 
-  SecE[n] = W.E;
-  SecE2[n] = W.E2;
-  SecYc[n] = W.Yc;
-  SecFlangeSlope[n] = W.FlangeSlope;
-  SecTeeCol7[n] = W.TeeCol7;
-  SecHw[n] = W.Hw;
-  SecTwCheck[n] = W.TwCheck;
-  SecBGov[n] = W.BGov;
-  SecTGov[n] = W.TGov;
-  SecA[n] = W.A;
-  SecAv[n] = W.Av;
-  SecAv2[n] = W.Av2;
-  SecAf[n] = W.Af;
-  SecAf2[n] = W.Af2;
-  SecJx[n] = W.Jx;
-  SecJxWeb[n] = W.JxWeb;
-  SecJy[n] = W.Jy;
-  SecJy2[n] = W.Jy2;
-  SecWx1[n] = W.Wx1;
-  SecWx2[n] = W.Wx2;
-  SecWy[n] = W.Wy;
-  SecName[n] = W.Name;
-  SecPartCount[n] = W.PartCount;
-  SecRolled[n] = W.Rolled;
-  for (int i = 1; i <= W.PartCount; ++i)
-    for (int f = PartX1; f <= PartWebAxis; ++f) SecParts[n][i][f] = W.Parts[i][f];
+  SecE[n] = Work.E;
+  SecE2[n] = Work.E2;
+  SecYc[n] = Work.Yc;
+  SecFlangeSlope[n] = Work.FlangeSlope;
+  SecTeeCol7[n] = Work.TeeCol7;
+  SecHw[n] = Work.Hw;
+  SecTwCheck[n] = Work.TwCheck;
+  SecBGov[n] = Work.BGov;
+  SecTGov[n] = Work.TGov;
+  SecA[n] = Work.A;
+  SecAv[n] = Work.Av;
+  SecAv2[n] = Work.Av2;
+  SecAf[n] = Work.Af;
+  SecAf2[n] = Work.Af2;
+  SecJx[n] = Work.Jx;
+  SecJxWeb[n] = Work.JxWeb;
+  SecJy[n] = Work.Jy;
+  SecJy2[n] = Work.Jy2;
+  SecWx1[n] = Work.Wx1;
+  SecWx2[n] = Work.Wx2;
+  SecWy[n] = Work.Wy;
+  SecName[n] = Work.Name;
+  SecPartCount[n] = Work.PartCount;
+  SecRolled[n] = Work.Rolled;
+  for (int i = 1; i <= Work.PartCount; ++i)
+    for (int f = PartX1; f <= PartWebAxis; ++f) SecParts[n][i][f] = Work.Parts[i][f];
   SecDefined[n] = 1;
   SecDrawScale[n] = CalcSectionDrawScale(ElementSectionTypes[n]);
 }
@@ -254,25 +254,25 @@ double CalcSectionDrawScale(byte type) {
   double L;
   switch (type) {
     case 11: case 16: case 21: case 22: case 23:
-      L = W.H;
+      L = Work.H;
       break;
     case 15:
-      L = W.D;
+      L = Work.D;
       break;
     case 19:
-      L = std::max({W.H, W.Bf, W.B});
+      L = std::max({Work.H, Work.Bf, Work.B});
       break;
     case 24: case 26: case 28: case 30:
-      L = std::max(W.H + W.B, W.Bf);
+      L = std::max(Work.H + Work.B, Work.Bf);
       break;
     case 25: case 29:
-      L = std::max(W.H + 2 * W.B, W.Bf);
+      L = std::max(Work.H + 2 * Work.B, Work.Bf);
       break;
     case 27:
-      L = std::max(2 * W.B + W.Tw, W.H);
+      L = std::max(2 * Work.B + Work.Tw, Work.H);
       break;
     default:  // 1..10, 12, 13, 14, 17, 18, 20
-      L = std::max(W.H, W.Bf);
+      L = std::max(Work.H, Work.Bf);
   }
   return 100.0 / L;
 }

@@ -23,23 +23,23 @@
 
 namespace {
 
-TWorkSection& W = WorkSection;
+TWorkSection& Work = WorkSection;
 
 double Sq(double x) { return x * x; }
 double Cube(double x) { return x * x * x; }
 
 // Copies part src to part dst moved by dy.
 void CopyPartMoved(int src, int dst, double dy) {
-  for (int f = PartX1; f <= PartWebAxis; ++f) W.Parts[dst][f] = W.Parts[src][f];
-  W.Parts[dst][PartY1] += dy;
-  W.Parts[dst][PartY2] += dy;
+  for (int f = PartX1; f <= PartWebAxis; ++f) Work.Parts[dst][f] = Work.Parts[src][f];
+  Work.Parts[dst][PartY1] += dy;
+  Work.Parts[dst][PartY2] += dy;
 }
 
 // Puts the parts about the section's centroid, which lies Yc above the base I's.
 void MovePartsToCentroid() {
-  for (int i = 1; i <= W.PartCount; ++i) {
-    W.Parts[i][PartY1] -= W.Yc;
-    W.Parts[i][PartY2] -= W.Yc;
+  for (int i = 1; i <= Work.PartCount; ++i) {
+    Work.Parts[i][PartY1] -= Work.Yc;
+    Work.Parts[i][PartY2] -= Work.Yc;
   }
 }
 
@@ -51,7 +51,7 @@ bool ShowsZero(double mm) { return std::lround(mm * 10) <= 0; }
 
 // Lower and upper limits (mm) of the height of a T-rib cut from the base I.
 void RibHeightLimits(double& lower, double& upper, std::string& rule) {
-  double h = W.H * 10, rootDepth = 2 * (W.Tf + W.R) * 10;
+  double h = Work.H * 10, rootDepth = 2 * (Work.Tf + Work.R) * 10;
   double proportional = h / kRibFraction;
   if (proportional > rootDepth) {
     lower = proportional;
@@ -77,26 +77,26 @@ void SketchPlateRib(int s, int w, int hh, int hr) {
 }  // namespace
 
 void PickBaseIForRibs() {
-  if (W.RibBaseKind <= 4)
-    PickRolledSection(W.RibBaseKind);
+  if (Work.RibBaseKind <= 4)
+    PickRolledSection(Work.RibBaseKind);
   else
     BuildWeldedISection();
 }
 
 void BuildCruciformOfISection() {
-  double tw = W.Tw;
-  W.A = 2 * W.A - tw * tw;
-  W.Jy = W.Jx;
-  W.Wy = W.Wx1;
-  W.Jy2 = W.JxWeb;
-  W.TGov = W.TwCheck;
-  W.BGov = W.Hw;
-  W.Af = W.Av;
-  W.Af2 = W.Av2;
+  double tw = Work.Tw;
+  Work.A = 2 * Work.A - tw * tw;
+  Work.Jy = Work.Jx;
+  Work.Wy = Work.Wx1;
+  Work.Jy2 = Work.JxWeb;
+  Work.TGov = Work.TwCheck;
+  Work.BGov = Work.Hw;
+  Work.Af = Work.Av;
+  Work.Af2 = Work.Av2;
   // The base I's flange half and web: c, a, yf of part 1, ye of part 3.
-  double c = -W.Parts[1][PartX1], a = -W.Parts[1][PartX2], yf = W.Parts[1][PartY1];
-  double ye = W.Parts[3][PartY1], tf = W.Parts[1][PartT];
-  W.Parts[3][PartY2] = tw / 2;
+  double c = -Work.Parts[1][PartX1], a = -Work.Parts[1][PartX2], yf = Work.Parts[1][PartY1];
+  double ye = Work.Parts[3][PartY1], tf = Work.Parts[1][PartT];
+  Work.Parts[3][PartY2] = tw / 2;
   SetWorkPart(4, -yf, c, -yf, a, tf);
   SetWorkPart(5, -yf, -c, -yf, -a, tf);
   SetWorkPart(6, -ye, 0, -tw / 2, 0, tw, 1.0);
@@ -106,95 +106,95 @@ void BuildCruciformOfISection() {
   SetWorkPart(10, -c, -yf, -a, -yf, tf);
   SetWorkPart(11, c, -yf, a, -yf, tf);
   SetWorkPart(12, 0, -ye, 0, -tw / 2, tw, 1.0);
-  W.PartCount = 12;
+  Work.PartCount = 12;
   CalcPartLengthsAndTmax();
 }
 
 void BuildIWithRibsSection() {
-  double h = W.H, b = W.B, t = W.T;
-  if (W.Type == 25) {
-    W.Hw = h + 2 * b;
-    W.Yc = 0;
+  double h = Work.H, b = Work.B, t = Work.T;
+  if (Work.Type == 25) {
+    Work.Hw = h + 2 * b;
+    Work.Yc = 0;
     double d = t * Cube(b) / 6 + b * t * Sq(h + b) / 2;
-    W.Jx += d;
-    W.JxWeb += d;
-    W.Wx1 = W.Wx2 = W.Jx / (h / 2 + b);
-    W.A += 2 * b * t;
-    W.Av += 1.8 * b * t;
+    Work.Jx += d;
+    Work.JxWeb += d;
+    Work.Wx1 = Work.Wx2 = Work.Jx / (h / 2 + b);
+    Work.A += 2 * b * t;
+    Work.Av += 1.8 * b * t;
   } else {
-    W.Hw = h + b;
-    double yc = (b / 2 + h / 2) * b * t / (b * t + W.A);
+    Work.Hw = h + b;
+    double yc = (b / 2 + h / 2) * b * t / (b * t + Work.A);
     double e2 = (b / 2 + h / 2) - yc;
     double d = t * Cube(b) / 12 + b * t * e2 * e2;
-    W.Jx = yc * yc * W.A + W.Jx + d;
-    W.JxWeb = yc * yc * W.Av + W.JxWeb + d;
-    W.Wx1 = W.Jx / (h / 2 + yc);
-    W.Wx2 = W.Jx / (h / 2 + b - yc);
-    W.A += b * t;
-    W.Av += 0.9 * b * t;
-    W.Yc = W.Type == 24 ? yc : -yc;
+    Work.Jx = yc * yc * Work.A + Work.Jx + d;
+    Work.JxWeb = yc * yc * Work.Av + Work.JxWeb + d;
+    Work.Wx1 = Work.Jx / (h / 2 + yc);
+    Work.Wx2 = Work.Jx / (h / 2 + b - yc);
+    Work.A += b * t;
+    Work.Av += 0.9 * b * t;
+    Work.Yc = Work.Type == 24 ? yc : -yc;
   }
-  W.Av2 = W.Av;
+  Work.Av2 = Work.Av;
   int part = 6;
-  if (W.Type != 26) SetWorkPart(part++, 0, h / 2, 0, h / 2 + b, t, 2.0, 1.0);
-  if (W.Type != 24) SetWorkPart(part++, 0, -h / 2, 0, -h / 2 - b, t, 2.0, 1.0);
-  W.PartCount = byte(part - 1);
+  if (Work.Type != 26) SetWorkPart(part++, 0, h / 2, 0, h / 2 + b, t, 2.0, 1.0);
+  if (Work.Type != 24) SetWorkPart(part++, 0, -h / 2, 0, -h / 2 - b, t, 2.0, 1.0);
+  Work.PartCount = byte(part - 1);
   MovePartsToCentroid();
   CalcPartLengthsAndTmax();
 }
 
 void BuildIWithRibsTSection() {
-  double h = W.H, b = W.B, bf = W.Bf, tf = W.Tf, tw = W.Tw, r = W.R, al = W.FlangeSlope;
-  double At = W.A / 2 - (h / 2 - b) * tw;
+  double h = Work.H, b = Work.B, bf = Work.Bf, tf = Work.Tf, tw = Work.Tw, r = Work.R, al = Work.FlangeSlope;
+  double At = Work.A / 2 - (h / 2 - b) * tw;
   double g = b - tf - bf * al / 1.5 - 0.2234 * r;
   double S = g * 0.4292 * r * r + Sq(b - tf) * tw / 2 + (b - tf / 2) * bf * tf;
   double c = S / At;
   double JT = 0.015 * Sq(r * r) + Cube(b - tf) * tw / 12 + bf * Cube(tf) / 12 + bf * tf * Sq(b - tf / 2 - c) +
               (b - tf) * tw * Sq(c - (b - tf) / 2) + 0.4292 * r * r * Sq(g - c);
   double stem = r <= 0 ? (b - tf) * tw : b * tw;
-  if (W.Type == 29) {
-    W.Hw = h + 2 * b;
-    W.Yc = 0;
-    W.Jx = 2 * (Sq(h / 2 + c) * At + JT) + W.Jx;
-    W.Jy = (2 * b - h) * Cube(tw) / 12 + 2 * W.Jy;
-    W.Wx1 = W.Wx2 = W.Jx / (h / 2 + b);
-    W.Wy = 2 * W.Wy;
-    W.A = 2 * At + W.A;
-    W.Av += 2 * stem;
-    W.Af = 2 * W.Af;
-    W.JxWeb = 2 * tw * Cube(b) / 12 + W.JxWeb + 2 * tw * b * Sq(h / 2 + b / 2);
-    W.Jy2 = 2 * W.Jy2;
+  if (Work.Type == 29) {
+    Work.Hw = h + 2 * b;
+    Work.Yc = 0;
+    Work.Jx = 2 * (Sq(h / 2 + c) * At + JT) + Work.Jx;
+    Work.Jy = (2 * b - h) * Cube(tw) / 12 + 2 * Work.Jy;
+    Work.Wx1 = Work.Wx2 = Work.Jx / (h / 2 + b);
+    Work.Wy = 2 * Work.Wy;
+    Work.A = 2 * At + Work.A;
+    Work.Av += 2 * stem;
+    Work.Af = 2 * Work.Af;
+    Work.JxWeb = 2 * tw * Cube(b) / 12 + Work.JxWeb + 2 * tw * b * Sq(h / 2 + b / 2);
+    Work.Jy2 = 2 * Work.Jy2;
   } else {
-    W.Hw = h + b;
-    double yc = (h / 2 + c) * At / (W.A + At);
+    Work.Hw = h + b;
+    double yc = (h / 2 + c) * At / (Work.A + At);
     double e2 = (h / 2 + c) - yc;
-    W.Jx = yc * yc * W.A + W.Jx + e2 * e2 * At + JT;
-    W.Jy = (b - h / 2) * Cube(tw) / 12 + 1.5 * W.Jy;
-    W.Wx1 = W.Jx / (h / 2 + yc);
-    W.Wx2 = W.Jx / (h / 2 + b - yc);
-    W.Wy = 1.5 * W.Wy;
-    W.JxWeb = tw * Cube(b) / 12 + yc * yc * W.Av + W.JxWeb + tw * b * Sq(h / 2 + b / 2 - yc);
-    W.A += At;
-    W.Jy2 = 1.5 * W.Jy2;
-    W.Av += stem;
-    W.Af = 1.5 * W.Af;
-    W.Yc = W.Type == 28 ? yc : -yc;
+    Work.Jx = yc * yc * Work.A + Work.Jx + e2 * e2 * At + JT;
+    Work.Jy = (b - h / 2) * Cube(tw) / 12 + 1.5 * Work.Jy;
+    Work.Wx1 = Work.Jx / (h / 2 + yc);
+    Work.Wx2 = Work.Jx / (h / 2 + b - yc);
+    Work.Wy = 1.5 * Work.Wy;
+    Work.JxWeb = tw * Cube(b) / 12 + yc * yc * Work.Av + Work.JxWeb + tw * b * Sq(h / 2 + b / 2 - yc);
+    Work.A += At;
+    Work.Jy2 = 1.5 * Work.Jy2;
+    Work.Av += stem;
+    Work.Af = 1.5 * Work.Af;
+    Work.Yc = Work.Type == 28 ? yc : -yc;
   }
-  W.Av2 = W.Av;
-  W.Af2 = W.Af;
+  Work.Av2 = Work.Av;
+  Work.Af2 = Work.Af;
   // Per rib its web, then its flange halves: copies of the base flange on that side.
-  double ye = W.Parts[3][PartY1];
-  bool top = W.Type != 30, bottom = W.Type != 28;
+  double ye = Work.Parts[3][PartY1];
+  bool top = Work.Type != 30, bottom = Work.Type != 28;
   int web = 6, flange = top && bottom ? 8 : 7;
   for (int s : {1, -1}) {
     if ((s > 0 && !top) || (s < 0 && !bottom)) continue;
     SetWorkPart(web++, 0, s * h / 2, 0, s * (ye + b), tw, 2.0, 1.0);
     for (int half : {s > 0 ? 1 : 4, s > 0 ? 2 : 5}) {
       CopyPartMoved(half, flange, s * b);
-      W.Parts[flange++][PartWebAxis] = 1.0;
+      Work.Parts[flange++][PartWebAxis] = 1.0;
     }
   }
-  W.PartCount = byte(flange - 1);
+  Work.PartCount = byte(flange - 1);
   MovePartsToCentroid();
   CalcPartLengthsAndTmax();
 }
@@ -204,8 +204,8 @@ void BuildIWithRibsTSection() {
 // t, to its proposal after Esc in b; t to its proposal.
 void InputRibDims() {
   double S = SecDrawScale[1];
-  int hh = RoundToInt(0.75 * S * W.H), hr = RoundToInt(1.2 * S * W.H);
-  int w = std::max(4, RoundToInt(0.75 * S * W.Tw));
+  int hh = RoundToInt(0.75 * S * Work.H), hr = RoundToInt(1.2 * S * Work.H);
+  int w = std::max(4, RoundToInt(0.75 * S * Work.Tw));
   word saved = CurrentColorIndex;
   LineSolid(300 - w, 250, 300 + w, 250, 15);
   SetColor(15);
@@ -213,14 +213,14 @@ void InputRibDims() {
   DrawTick(300 + w, 250);
   SetColor(saved);
   LineSolid(300 + w, 250, 340 + w, 250, 15);
-  OutTextColor(15, 310 + w, 241, FormatReal(W.Tw * 10, 0, 1));
-  if (W.Type != 26) SketchPlateRib(-1, w, hh, hr);
-  if (W.Type != 24) SketchPlateRib(1, w, hh, hr);
+  OutTextColor(15, 310 + w, 241, FormatReal(Work.Tw * 10, 0, 1));
+  if (Work.Type != 26) SketchPlateRib(-1, w, hh, hr);
+  if (Work.Type != 24) SketchPlateRib(1, w, hh, hr);
   Text(20, 210, W("WYMIARY ŻEBRA:"));
   Text(20, 230, "b[mm]=          b>0");
   Text(20, 250, "t[mm]=          t>0 ");
 
-  double proposedB = W.B * 10, proposedT = W.T * 10;
+  double proposedB = Work.B * 10, proposedT = Work.T * 10;
   double b = proposedB, t = proposedT;
   bool onB = true;
   for (;;) {
@@ -240,11 +240,11 @@ void InputRibDims() {
     if (ok) break;
   }
   if (InputStatus == kInputAbandoned) {
-    if (ShowsZero(b)) b = onB ? proposedB : W.H * 10 / 6;
+    if (ShowsZero(b)) b = onB ? proposedB : Work.H * 10 / 6;
     if (ShowsZero(t)) t = proposedT;
   }
-  W.B = b / 10;
-  W.T = t / 10;
+  Work.B = b / 10;
+  Work.T = t / 10;
 }
 
 // The T-rib form: rib height b within the limits it shows. Esc keeps a b within them,
@@ -261,14 +261,14 @@ bool InputRibDimsOnRolledI() {
     return false;
   }
   double S = SecDrawScale[1];
-  int w = RoundToInt(0.75 * S * W.Bf), hh = RoundToInt(0.75 * S * W.H), ht = RoundToInt(1.125 * S * W.H);
-  if (W.Type != 30) DrawDimensionText(305 - w, 250 - hh, 290 - w, 250 - ht, 2, AccentColor, "b");
-  if (W.Type != 28) DrawDimensionText(305 - w, 250 + hh, 290 - w, 250 + ht, 2, AccentColor, "b");
+  int w = RoundToInt(0.75 * S * Work.Bf), hh = RoundToInt(0.75 * S * Work.H), ht = RoundToInt(1.125 * S * Work.H);
+  if (Work.Type != 30) DrawDimensionText(305 - w, 250 - hh, 290 - w, 250 - ht, 2, AccentColor, "b");
+  if (Work.Type != 28) DrawDimensionText(305 - w, 250 + hh, 290 - w, 250 + ht, 2, AccentColor, "b");
   Text(20, 60, W("WYMIARY ŻEBRA:"));
   Text(20, 80, rule + "   " + FormatReal(lower / 10.0, 0, 1) + "<= b <=" + FormatReal(upper / 10.0, 0, 1));
   Text(20, 100, "b[mm]=");
   auto within = [&](double mm) { return std::lround(mm * 10) >= lower && std::lround(mm * 10) <= upper; };
-  double proposed = W.B * 10, b = proposed;
+  double proposed = Work.B * 10, b = proposed;
   for (;;) {
     InputReal(b, 70, 100, 6, 1, false, false);
     if (InputStatus == kInputAbandoned) {
@@ -280,6 +280,6 @@ bool InputRibDimsOnRolledI() {
     Delay(200);
     if (ok) break;
   }
-  W.B = b / 10;
+  Work.B = b / 10;
   return true;
 }

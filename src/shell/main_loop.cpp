@@ -256,7 +256,9 @@ void RunMainLoop() {
 // Everything the user does happens inside this click: the about window gives way to the
 // main window, the state and configuration are set up, and the main loop runs until the
 // user leaves or the main window is closed. A directory that cannot be written ends the
-// program after its message, with no menu and no results file.
+// program after its message, with no menu and no results file. The handler of the about
+// window's button is defined here, not beside the window, because it is the program's
+// whole run; the about window itself only draws.
 void TForm1::BitBtn1Click() {
   SetEnabled(false);
   Hide();

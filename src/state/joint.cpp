@@ -1,5 +1,5 @@
 // The joint as every connection kind enters it: angle and axis of inclination.
 #include "state/joint.h"
 
-double JointAngle = 90.0;
-byte JointRotation = 2;
+double JointAngle;
+byte JointRotation;

@@ -2,10 +2,10 @@
 #include "state/menus.h"
 #include "state/codes.h"
 
-byte MainMenuItem = 2, DataMenuItem = 1, ConnectionType = 1, DrawingOutputChoice = 0, InputStatus = kInputEntered;
-byte VariantMenuShown = 0, StaticsAxisChoice = 0;
+byte MainMenuItem, DataMenuItem, ConnectionType, DrawingOutputChoice, InputStatus;
+byte VariantMenuShown, StaticsAxisChoice;
 
 std::string MenuTitle;
 std::string MenuItems[kMenuMaxItems + 1];
 std::string MenuHotMarks[21];
-char MenuHotKeys[21] = {};
+char MenuHotKeys[21];

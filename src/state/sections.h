@@ -8,7 +8,8 @@ extern byte ElementSectionTypes[12];
 extern double SecD[12], SecH[12], SecB[12], SecBf[12], SecBf2[12], SecTf[12], SecTf2[12];
 extern double SecTw[12], SecT[12], SecR[12], SecTmax[12], SecTmaxUsed[12];
 
-// Elements [1..2].
+// Elements [1..2]. SecTeeCol7 is the taper of each web face of a rolled tee (rad), column 7
+// of its library row, which the drawing of the tee needs.
 extern double SecE[3], SecE2[3], SecYc[3], SecFlangeSlope[3], SecTeeCol7[3], SecHw[3];
 extern double SecTwCheck[3], SecBGov[3], SecTGov[3], SecA[3], SecAv[3], SecAv2[3], SecAf[3];
 extern double SecAf2[3], SecJx[3], SecJxWeb[3], SecJy[3], SecJy2[3], SecWx1[3], SecWx2[3], SecWy[3];

@@ -1,6 +1,7 @@
 // The start values of the program-wide variables.
 #include "state/start_values.h"
 
+#include <cstddef>
 #include <string>
 
 #include "state/bolts.h"
@@ -20,6 +21,96 @@
 #include "state/welds.h"
 
 namespace {
+
+// Every element of a variable, of any rank, to zero or empty.
+template <class T>
+void Clear(T& v) {
+  v = T{};
+}
+template <class T, size_t N>
+void Clear(T (&a)[N]) {
+  for (T& e : a) Clear(e);
+}
+void Clear(TTextFile& f) { f.Name.clear(); }
+template <class... T>
+void ClearAll(T&... v) {
+  (Clear(v), ...);
+}
+
+// Every program-wide variable of the program's data to zero or empty (the window's own
+// variables in screen_vars.h and the calculations' working blocks are not among them).
+void ClearProgramData() {
+  // state/bolts.h
+  ClearAll(BoltMenuIndex, BoltShearPlane, BoltCategory, BoltsPrestressed, HoleType, BoltDiameter,
+           FrictionCoefficient, WrenchWallDistance, WrenchBoltDistance, BoltClassIndex, BoltName,
+           FlangeBoltMenuIndex, FlangeBoltShearPlane, FlangeBoltClassIndex, FlangeBoltDiameter,
+           FlangeWrenchWallDistance, FlangeWrenchBoltDistance, FlangeBoltName, WebBoltMenuIndex, WebBoltShearPlane,
+           WebBoltClassIndex, WebBoltDiameter, WebWrenchWallDistance, WebWrenchBoltDistance, WebBoltName);
+  // state/end_plate.h
+  ClearAll(EndPlateMenuItem, EndPlateLayoutType, EndPlateLayoutAngle, EndPlateLayoutBoltD, EndPlateRowDistances,
+           EndPlateColDistances, EndPlateHalfWidth, EndPlateHeightPart1, EndPlateHeightPart2, EndPlateDefThroat1,
+           EndPlateDefThroat2, EndPlateDefThroat3, EndPlateLayoutFamily);
+  // state/forces.h
+  ClearAll(ForceN, ForceMx, ForceMy, ForceVx, ForceVy, ForceMs, CharN, CharMx, CharVy, CharMy, CharVx, CharMs,
+           ServiceForceDivisor, ForcesPanelTexts, PlaneN, PlaneVx, PlaneVy, PlaneMx, PlaneMy, PlaneMs,
+           WeldCentroidDx, WeldCentroidDy, FlangeForceA, FlangeForceB);
+  // state/girder_beam.h
+  ClearAll(GirderMenuItem, GirderNotchB, GirderNotchD, GirderNotchF, GirderDefBoltDiameter,
+           GirderDefWrenchBoltDistance, GirderDefWrenchWallDistance, StiffenerThickness, GirderBoltC1, GirderBoltC,
+           GirderBoltA1, GirderBoltA, GirderBoltA2, GirderBoltNy, GirderBoltNx, GirderStiffenerLength,
+           GirderStiffenerRoom, GirderBoltTopMin, GirderBoltHeightMin);
+  // state/joint.h
+  ClearAll(JointAngle, JointRotation);
+  // state/lap_bolted.h
+  ClearAll(LapMenuItem, ShelteredStructure, FlangeBoltNx, FlangeBoltNy, FlangeBoltDist1, FlangeBoltDist2,
+           FlangeBoltDist3, FlangeBoltDist4, FlangeBoltDist5, FlangeBoltDist6, FlangeBoltDist7, WebBoltNx,
+           WebBoltNy, WebBoltDist1, WebBoltDist2, WebBoltDist3, WebBoltDist4, LapDefFlangeBoltDiameter,
+           LapDefWebBoltDiameter, LapDefFlangeWrenchWallDistance, LapDefFlangeWrenchBoltDistance,
+           LapDefWebWrenchWallDistance, LapDefWebWrenchBoltDistance, LapDefCoverPlateType, LapDefWebPlateThickness,
+           LapDefLengthAw, LapDefWebPlateWidth, LapDefGapL1, LapDefFlangePlateThickness, LapDefLengthAf,
+           LapDefFlangePlateWidth, StiffenerT1, LapDefStiffenerT1, StiffenerL1, LapDefStiffenerL1,
+           CoverPlateCaption, BoltUtilisation);
+  // state/lap_welded.h
+  ClearAll(Type2MenuItem, CoverPlateType, Type2DefCoverPlateType, Type2DefAngle, Type2DefThroat1, Type2DefThroat2,
+           CoverTransverseWeldFlange, CoverTransverseWeldWeb, WebPlateWidth, FlangePlateWidth, FlangePlateThickness,
+           WebPlateThickness, LapLengthAw, LapLengthAf, LapGapL1, Type2DefWebPlateWidth, Type2DefFlangePlateWidth,
+           Type2DefFlangePlateThickness, Type2DefWebPlateThickness, Type2DefLengthAw, Type2DefLengthAf,
+           Type2DefGapL1, LapDimC, GussetPlateWidth, GussetPlateThickness, LapEdgeOrientation, LapChoice,
+           Type2DefLapChoice, LapPositionEntered, LapWallWidth, LapWallOffset, LapWallThickness, LapMemberWallWidth,
+           LapMemberWallOffset, LapMemberWallThickness, LapWeldCentreX, LapWeldCentreY, LapCornerX, LapCornerY,
+           LapWeldLength, LapRefPointX, LapRefPointY, LapSketchEndX, Type2DefArrangement,
+           Type2DefTransverseWeldFlange, Type2DefTransverseWeldWeb, Type2DefEdgeOrientation, Type2DefDimC,
+           Type2DefGussetWidth, Type2DefGussetThickness, LapMemberOwnTmax);
+  // state/menus.h
+  ClearAll(MainMenuItem, DataMenuItem, ConnectionType, DrawingOutputChoice, InputStatus, VariantMenuShown,
+           StaticsAxisChoice, MenuTitle, MenuItems, MenuHotMarks, MenuHotKeys);
+  // state/report.h
+  ClearAll(DrawingHook, ProgramDir, CfgPolishLetters, PlSmallA, PlSmallC, PlSmallE, PlSmallL, PlSmallN, PlSmallO,
+           PlSmallS, PlSmallZDot, PlSmallZAcute, PlCapA, PlCapC, PlCapE, PlCapL, PlCapN, PlCapO, PlCapS, PlCapZDot,
+           PlCapZAcute, WalFile, ReportFile, ReportFile2, ResultsFile, KonfigFile, PrintHeaderLines,
+           PrintPageNumber, CfgAutoNumbering, CfgFullOutput, CfgWriteWyn, CfgPaging, CfgDrawingToFile,
+           CfgUtilisationLimit, UtilisationDesign, UtilisationCharacteristic, CfgPageRows, CfgLeftMargin,
+           CfgTopMargin, CalcNumber, DrawingNumber, ResultsName, ElementName, JobNumber, CalcNumberText,
+           DrawingNumberText, SavedCalcList, NewResultFlag, UtilisationPending);
+  // state/sections.h
+  ClearAll(ElementSectionTypes, SecD, SecH, SecB, SecBf, SecBf2, SecTf, SecTf2, SecT, SecR, SecTw, SecTmax,
+           SecTmaxUsed, SecE, SecE2, SecYc, SecFlangeSlope, SecTeeCol7, SecHw, SecTwCheck, SecBGov, SecTGov, SecA,
+           SecAv, SecAv2, SecAf, SecAf2, SecJx, SecJxWeb, SecJy, SecJy2, SecWx1, SecWx2, SecWy, SecChannelKind,
+           SecBaseIKind, SecWalRow, SecPartCount, SecDefined, SecRolled, SecDrawScale, SecName, SecParts,
+           WorkSection);
+  // state/statics.h
+  ClearAll(StaticsM, StaticsP, StaticsZM, StaticsZP, StaticsQ1, StaticsQ2, StaticsZ1, StaticsZ2, StaticsQ,
+           StaticsTrapQ1, StaticsTrapQ2, StaticsMemberKind, StaticsSpan, StaticsCursorPoint);
+  // state/steel.h
+  ClearAll(SteelMissing, SteelGradeIndex, SteelGradeName, SteelFd, SteelRe, SteelRm, SteelGradeUsed);
+  // state/transverse_welded.h
+  ClearAll(TransverseJointKind, AfterCalcChoice, ElementIIStiffened, Type1MenuItem, WeldKind, ElementIIWallPart,
+           WeldDefRotation, WeldDefAngle, WeldDefKind, WeldDefThroat);
+  // state/welds.h
+  ClearAll(WeldGroupCount, WeldLineCount, WeldLines, WeldThroatNominal, WeldThroatMax, WeldThroatMin, WebWeldLength,
+           WeldExecutionMode, WeldThroatText, WeldThroatMaxText, WeldThroatMinText, WeldRuleWarning,
+           WeldExecutionText, WeldExecutionText2);
+}
 
 void SetBoltSet(byte& menuIndex, double& diameter, byte& classIndex, double& wallDistance, double& boltDistance,
                 std::string& name, byte& shearPlane) {
@@ -57,6 +148,11 @@ void SetStartSection(int n) {
 }  // namespace
 
 void SetStartValues() {
+  ClearProgramData();
+  PlSmallA = 'a', PlSmallC = 'c', PlSmallE = 'e', PlSmallL = 'l', PlSmallN = 'n', PlSmallO = 'o';
+  PlSmallS = 's', PlSmallZDot = PlSmallZAcute = 'z';
+  PlCapA = 'A', PlCapC = 'C', PlCapE = 'E', PlCapL = 'L', PlCapN = 'N', PlCapO = 'O', PlCapS = 'S';
+  PlCapZDot = PlCapZAcute = 'Z';
   ReportFile.Name = "wyniki1.rob";
   KonfigFile.Name = "konfig.prn";
   ReportFile2.Name = "wyniki2.rob";

@@ -3,7 +3,7 @@
 #pragma once
 #include "state/types.h"
 
-extern byte TransverseJointKind, AfterCalcChoice, Element2Stiffened, Type1MenuItem, WeldKind;
+extern byte TransverseJointKind, AfterCalcChoice, ElementIIStiffened, Type1MenuItem, WeldKind;
 extern byte ElementIIWallPart, WeldDefRotation;
 extern double WeldDefAngle;
 // Kept with the definition of the welds as well: the kind of weld and the nominal

@@ -85,7 +85,7 @@ class CalcTest : public ShellTest {
   }
 
   // Element II the flange of an HEB 200 of St3 (fd 215 for its 15 mm flange).
-  void SetHeb200FlangeAsElement2() {
+  void SetHeb200FlangeAsElementII() {
     PutSampleRolled(2, 3);
     SecName[2] = "HEB 200";
     SecDefined[2] = 1;

@@ -107,14 +107,14 @@ TEST_F(SharedMenuItemsTest, AbandonedReassignmentLeavesTheSteelMissing) {
 TEST_F(SharedMenuItemsTest, SteelOfElementIINeedsItsSectionAndEscLeaves10) {
   Start("key Space\n");
   SecDefined[2] = 0;
-  ChooseSteelGradeElemII();
+  ChooseSteelGradeElementII();
   EXPECT_TRUE(LogHas("message: BRAK OKREŚLONEGO PRZEKROJU ELEMENTU II!"));
   EXPECT_EQ(InputStatus, kInputAbandoned);
   EXPECT_TRUE(SteelGradeName[2].empty());
 
   Start("key Esc\n");
   GivePlateWithSt3(1.0);
-  ChooseSteelGradeElemII();
+  ChooseSteelGradeElementII();
   EXPECT_EQ(InputStatus, kInputMenuEsc);
   EXPECT_EQ(SteelGradeName[2], "St3");
 }

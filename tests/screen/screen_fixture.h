@@ -13,11 +13,16 @@
 #include "screen/main_window.h"
 #include "state/menus.h"
 #include "state/screen_vars.h"
+#include "state/start_values.h"
 #include "support/scenario.h"
 
 class ScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override { Start(""); }
+  // Every test starts from the program's start values.
+  void SetUp() override {
+    SetStartValues();
+    Start("");
+  }
   void TearDown() override {
     screen_.reset();
     form_ = nullptr;

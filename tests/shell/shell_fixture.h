@@ -18,6 +18,7 @@
 #include "screen/screen_fixture.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
+#include "state/start_values.h"
 #include "support/scenario.h"
 
 class ShellTest : public ScreenTest {
@@ -51,15 +52,9 @@ class ShellTest : public ScreenTest {
     dir_ = pattern;
     oldDir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_);
-    ReportFile.Name = "wyniki1.rob";
-    ReportFile2.Name = "wyniki2.rob";
-    ResultsName = "beznazwy";
-    ResultsFile.Name = "beznazwy.wyn";
-    CfgLeftMargin = CfgTopMargin = 0;
+    SetStartValues();
+    // The configuration as the default "konfig.prn" gives it.
     CfgPageRows = 63;
-    CfgPaging = 0;
-    CalcNumber = 0;
-    SavedCalcList.clear();
     CfgPolishLetters = 1;
     ApplyPolishLetters();
     Start("");

@@ -4,8 +4,8 @@
 // What the folder calculations/common holds, header by header:
 //   calc_frame.h            this file: report skeleton and numbering, report texts,
 //                           results shown in the panel, after-calculation menu, drawing
-//   checks.h                CheckElement2Ready, CheckSectionsUnchanged,
-//                           CheckElement2SectionUnchanged, CheckCoverPlatesDefined,
+//   checks.h                CheckElementIIReady, CheckSectionsUnchanged,
+//                           CheckElementIISectionUnchanged, CheckCoverPlatesDefined,
 //                           CheckWeldThroatsUnchanged
 //   joint_plane_forces.h    TurnForcesIntoJointPlane, WriteSubstitutedForces,
 //                           WriteJointPlaneForces

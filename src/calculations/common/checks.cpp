@@ -29,7 +29,7 @@ bool SameDimensions(std::initializer_list<const double*> dims, byte a, byte b) {
   return true;
 }
 
-bool IsFlangeElement2Type(byte t) {
+bool IsFlangeElementIIType(byte t) {
   return (t >= kSecNormalI && t <= kSecHEA) || t == kSecWeldedI || t == kSecWeldedBox || t == kSecChannelBox;
 }
 
@@ -63,7 +63,7 @@ bool Element1DimensionsEqual(byte slot) {
   }
 }
 
-bool Element2DimensionsEqual(byte slot) {
+bool ElementIIDimensionsEqual(byte slot) {
   const byte t = ElementSectionTypes[2];
   if ((t >= kSecNormalI && t <= kSecTallTee) || t == kSecChannelBox)
     return SameDimensions({SecBf, SecTw, SecTf, SecR}, 2, slot);
@@ -95,7 +95,7 @@ void RefuseElement1Change() {
 
 }  // namespace
 
-bool CheckElement2Ready() {
+bool CheckElementIIReady() {
   if (SecDefined[2] == 0) {
     ShowMessageAndWait(12, 420, NoSectionMessage + "II!", "", "");
     return true;
@@ -113,7 +113,7 @@ bool CheckElement2Ready() {
 
 bool CheckSectionsUnchanged(byte slot) {
   if (ConnectionType == kKindTransverseWelded && (TransverseJointKind == 2 || TransverseJointKind == 3)) {
-    if (!IsFlangeElement2Type(ElementSectionTypes[2]) || !CheckElement2SectionUnchanged(7)) {
+    if (!IsFlangeElementIIType(ElementSectionTypes[2]) || !CheckElementIISectionUnchanged(7)) {
       ShowMessageAndWait(20, 200, "ZDEFINIUJ PONOWNIE ELEMENT II!", "", "");
       return false;
     }
@@ -125,9 +125,9 @@ bool CheckSectionsUnchanged(byte slot) {
   return same;
 }
 
-bool CheckElement2SectionUnchanged(byte slot) {
+bool CheckElementIISectionUnchanged(byte slot) {
   const bool same =
-      ElementSectionTypes[2] == ElementSectionTypes[slot] && SecH[2] == SecH[slot] && Element2DimensionsEqual(slot);
+      ElementSectionTypes[2] == ElementSectionTypes[slot] && SecH[2] == SecH[slot] && ElementIIDimensionsEqual(slot);
   if (!same) ShowMessageAndWait(20, 200, AfterDefinition(), W("NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU II"), "");
   return same;
 }

@@ -10,13 +10,13 @@
 
 // True (refused) when element II has no section or no steel grade, or all six design
 // forces are exactly 0.
-bool CheckElement2Ready();
+bool CheckElementIIReady();
 // True when element I still equals its copy in `slot` (3 kind 1, 4 kind 2, 5 kind 3,
 // 6 kinds 4 and 6, 10 kind 5). The refusal text follows ConnectionType. For kind 1 with
 // element II a flange, element II must also be an I-section or a box equal to slot 7.
 bool CheckSectionsUnchanged(byte slot);
 // True when element II still equals its copy in `slot` (7, 8, 9, 11).
-bool CheckElement2SectionUnchanged(byte slot);
+bool CheckElementIISectionUnchanged(byte slot);
 // True (refused) when the saved copies hold no cover plates, or any current value of
 // the cover plates differs from its saved copy.
 bool CheckCoverPlatesDefined(byte savedCoverPlateType, double savedWebPlateWidth, double savedFlangePlateWidth,

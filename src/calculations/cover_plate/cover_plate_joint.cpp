@@ -309,7 +309,7 @@ bool CalcFlangeGroups(TCoverPlateCalc& c) {
 void CalcBoltedCoverPlateJoint(bool isStiffener) {
   TCoverPlateCalc c;
   c.IsStiffener = isStiffener;
-  if (CheckBoltedPlateElementTypes() || CheckElement2Ready() || !CheckSectionsUnchanged(6)) return;
+  if (CheckBoltedPlateElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(6)) return;
   if (CheckCoverPlatesDefined(LapDefCoverPlateType, LapDefWebPlateWidth, LapDefFlangePlateWidth, LapDefWebPlateThickness,
                               LapDefFlangePlateThickness, LapDefLengthAw, LapDefLengthAf, LapDefGapL1))
     return;

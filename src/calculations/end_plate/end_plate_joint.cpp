@@ -219,7 +219,7 @@ void CalcEndPlateBoltedJoint() {
   TEndPlateCalc calc{};
   if (CheckEndPlateElementTypes()) return;
   if (!CheckSectionsUnchanged(5)) return;
-  if (!CheckElement2SectionUnchanged(9)) return;
+  if (!CheckElementIISectionUnchanged(9)) return;
   if (EndPlateLayoutFamily == kEndPlateFamilyNone) {
     ShowMessageAndWait(20, 200, W("NIE ZDEFINIOWANE ROZMIESZCZENIE OTWORÓW!"), "", "");
     return;
@@ -235,7 +235,7 @@ void CalcEndPlateBoltedJoint() {
   calc.RowTableHeading = PlText(W("NR SZEREGU, LICZBA I ODL. ŚRUB OD OSI OBOJĘTNEJ KSZT.:"));
   HoleType = 1;
   RaiseCalcNumber();
-  bool refused = CheckElement2Ready() || CheckEndPlateSteel();
+  bool refused = CheckElementIIReady() || CheckEndPlateSteel();
   if (!refused && EndPlateLayoutAngle != JointAngle) {
     ShowMessageAndWait(20, 200, W("PO ZDEFINIOWANIU POŁĄCZENIA!"), W("NIEDOZWOLONA ZMIANA KĄTA EL.I - EL.II"), "");
     refused = true;

@@ -87,8 +87,8 @@ namespace {
 
 // The checks before anything is written; true when refused.
 bool RefuseGirderBeamJoint() {
-  if (CheckGirderBeamElementTypes() || CheckElement2Ready()) return true;
-  if (!CheckSectionsUnchanged(10) || !CheckElement2SectionUnchanged(11)) return true;
+  if (CheckGirderBeamElementTypes() || CheckElementIIReady()) return true;
+  if (!CheckSectionsUnchanged(10) || !CheckElementIISectionUnchanged(11)) return true;
   if (CheckGirderBoltLayoutUnchanged()) return true;
   for (double force : {ForceN, ForceVx, ForceMx, ForceMy, ForceMs}) {
     if (std::fabs(force) > 0.00001) {

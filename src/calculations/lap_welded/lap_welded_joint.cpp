@@ -65,7 +65,7 @@ bool LapJointChecksRefuse() {
     return true;
   }
   if (CheckWeldThroatsUnchanged(Type2DefThroat1, 0, 0)) return true;
-  if (!CheckElement2SectionUnchanged(8)) return true;
+  if (!CheckElementIISectionUnchanged(8)) return true;
   if (CheckLapAngleUnchanged()) return true;
   if (RefuseChange(Type2DefArrangement != kType2LappedMember, W("NIEDOZWOLONA ZMIANA RODZAJU ELEM. II"))) return true;
   return RefuseChange(Type2DefDimC != LapDimC || Type2DefGussetWidth != GussetPlateWidth ||
@@ -259,7 +259,7 @@ bool CheckLapAngleUnchanged() {
 }
 
 void CalcLapWeldedJoint() {
-  if (CheckLapWeldElementTypes() || CheckElement2Ready() || !CheckSectionsUnchanged(4)) return;
+  if (CheckLapWeldElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(4)) return;
   if (WeldExecutionMode == 7) {
     ShowMessageAndWait(12, 250, W("OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"), WeldExecutionText2, WeldExecutionText);
     return;

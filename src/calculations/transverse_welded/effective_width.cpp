@@ -21,15 +21,15 @@
 
 namespace {
 
-// Sets Element2Stiffened from the menu, or InputStatus 10 for "WYJŚCIE" or Esc.
-void ChooseElement2Stiffening() {
+// Sets ElementIIStiffened from the menu, or InputStatus 10 for "WYJŚCIE" or Esc.
+void ChooseElementIIStiffening() {
   SetHotLetterRow(1, W("EL.II USZTYWNIONY ŻEBRAMI"), 'E');
   SetHotLetterRow(2, W("EL.II BEZ USZTYWNIŃ"), 'L');
   SetHotLetterRow(3, W("WYJŚCIE"), 'W');
-  byte choice = Element2Stiffened != 0 ? 1 : 2;
+  byte choice = ElementIIStiffened != 0 ? 1 : 2;
   ChooseFromMenu(3, choice, true, false, 195, 52, choice);
-  if (choice == 1) Element2Stiffened = 1;
-  if (choice == 2) Element2Stiffened = 0;
+  if (choice == 1) ElementIIStiffened = 1;
+  if (choice == 2) ElementIIStiffened = 0;
   if (choice == 3) InputStatus = kInputMenuEsc;
   ClearWorkArea();
 }
@@ -110,7 +110,7 @@ void CollapseCutFlangeWelds() {
 }  // namespace
 
 void CalcEffectiveWidthTab19(TEndWeldWork& w) {
-  Element2Stiffened = 1;
+  ElementIIStiffened = 1;
   if (TransverseJointKind == 1) return;
   const double Bf1 = SecBf[1], Tw1 = SecTw[1], R1 = SecR[1];
   const double Bf2 = SecBf[2], B2 = SecB[2], Tf2 = SecTf[2], Tw2 = SecTw[2];
@@ -140,16 +140,16 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
     w.xbmax_c = w.xbmax_t + 3 * eps * eps * Tf2 / 2;
     met = !(0.35 * Bf1 > w.xbmax_t);
   }
-  Element2Stiffened = 0;
+  ElementIIStiffened = 0;
   if (!met)
     ShowMessageAndWait(20, 200, W("be<0.7b, WAR. Z Tab.19 NIE SPEŁNIONY!"), "", "");
   else if (w.xbmin_t > 0 || Bf1 / 2 > w.xbmax_t || Bf1 > Bf2)
     ShowMessageAndWait(20, 200, "be z Tabl.19 < bf BELKI!", "", "");
   else
     ShowMessageAndWait(20, 200, "be z Tabl.19 >= bf BELKI!", "", "");
-  ChooseElement2Stiffening();
+  ChooseElementIIStiffening();
   if (InputStatus == kInputMenuEsc) return;
-  if (Element2Stiffened != 0) {
+  if (ElementIIStiffened != 0) {
     w.xbmax_t = w.xbmax_c = Bf2 / 2;
     w.xbmin_t = w.xbmin_c = 0;
     return;

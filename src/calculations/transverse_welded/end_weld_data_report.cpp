@@ -24,7 +24,7 @@ std::string MmField(double cm, int width) { return FormatReal(10 * cm, width, 1)
 
 std::string ShearLetter(double group) { return group == 1.0 ? "x" : group == 2.0 ? "y" : " "; }
 
-void WriteElement2Lines() {
+void WriteElementIILines() {
   WriteReportLine("ELEMENT II:");
   const std::string flange = " bf[mm]=" + Mm(SecBf[2]) + " tf[mm]=" + Mm(SecTf[2]) + " tw[mm]=" + Mm(SecTw[2]);
   switch (TransverseJointKind) {
@@ -91,7 +91,7 @@ void WriteWeldGroupLines(const TEndWeldWork& w) {
 }
 
 void WriteEffectiveWidthLines(const TEndWeldWork& w) {
-  if (Element2Stiffened) {
+  if (ElementIIStiffened) {
     WriteReportLine(PlText(W("Założono usztywnienie el. II żebrami")));
     return;
   }
@@ -113,7 +113,7 @@ void WriteEffectiveWidthLines(const TEndWeldWork& w) {
 // empty with butt welds; it stays so after the calculation.
 void WriteEndWeldData(const TEndWeldWork& w) {
   WriteElementDescription(1);
-  WriteElement2Lines();
+  WriteElementIILines();
   if (ElementSectionTypes[1] != kSecCircularTube) {
     if (WeldKind == 2)
       WriteButtWeldPart();

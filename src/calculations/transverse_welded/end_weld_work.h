@@ -60,7 +60,7 @@ void CalcWeldGroupCentroid(TEndWeldWork& w);
 void CalcWeldGroupInertia(TEndWeldWork& w);
 
 // effective_width.cpp. On a refusal (with its message) InputStatus 1; the stiffening
-// menu left with "WYJŚCIE" or Esc: InputStatus 10. Writes Element2Stiffened.
+// menu left with "WYJŚCIE" or Esc: InputStatus 10. Writes ElementIIStiffened.
 void CalcEffectiveWidthTab19(TEndWeldWork& w);
 void TrimWeldTableToWidth(TEndWeldWork& w);
 void TrimButtWeldTableToWidth(TEndWeldWork& w);

@@ -208,8 +208,8 @@ void CalcWeldedEndJoint() {
     TWeldBlocks blocks;
     TEndWeldWork w{};
     RaiseCalcNumber();
-    const bool refused = CheckEndWeldElementTypes() || CheckElement2Ready() || !CheckSectionsUnchanged(3) ||
-                         !CheckElement2SectionUnchanged(7) || RefuseChangedGeometry() || RefuseChangedWelds() ||
+    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(3) ||
+                         !CheckElementIISectionUnchanged(7) || RefuseChangedGeometry() || RefuseChangedWelds() ||
                          RefuseOpenSectionTorsion();
     if (!refused) {
       WriteReportHead(false);

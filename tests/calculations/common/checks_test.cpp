@@ -19,7 +19,7 @@ class ChecksTest : public CalcTest {
   }
 };
 
-TEST_F(ChecksTest, Element2ReadyRefusesMissingSectionSteelOrForces) {
+TEST_F(ChecksTest, ElementIIReadyRefusesMissingSectionSteelOrForces) {
   struct Case {
     const char* what;
     void (*spoil)();
@@ -35,19 +35,19 @@ TEST_F(ChecksTest, Element2ReadyRefusesMissingSectionSteelOrForces) {
     SetIpe300EndPlateJoint();
     c.spoil();
     bool refused = false;
-    RunWithSnap([&] { refused = CheckElement2Ready(); });
+    RunWithSnap([&] { refused = CheckElementIIReady(); });
     EXPECT_TRUE(refused);
     EXPECT_EQ(SnapRunAt("m", c.x, c.top), c.message);
   }
   SetIpe300EndPlateJoint();
   ForceN = ForceMx = ForceVy = 0;
   ForceMs = 0.0001;  // the smallest force passes; only six exact zeros are refused
-  EXPECT_FALSE(CheckElement2Ready());
+  EXPECT_FALSE(CheckElementIIReady());
 }
 
 TEST_F(ChecksTest, SectionsUnchangedComparesTheDimensionsOfTheType) {
   EXPECT_TRUE(CheckSectionsUnchanged(3));
-  EXPECT_TRUE(CheckElement2SectionUnchanged(7));
+  EXPECT_TRUE(CheckElementIISectionUnchanged(7));
   // A rolled IPE (type 2) is compared by type code and height only.
   SecTw[1] += 0.1;
   EXPECT_TRUE(CheckSectionsUnchanged(3));
@@ -64,7 +64,7 @@ TEST_F(ChecksTest, SectionsUnchangedComparesTheDimensionsOfTheType) {
   RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(3)); });
   // The end plate is compared by its thickness.
   SecT[2] = 2.5;
-  RunWithSnap([] { EXPECT_FALSE(CheckElement2SectionUnchanged(7)); });
+  RunWithSnap([] { EXPECT_FALSE(CheckElementIISectionUnchanged(7)); });
   EXPECT_EQ(SnapRunAt("m", 20, 170), "NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU II");
 }
 
@@ -82,8 +82,8 @@ TEST_F(ChecksTest, AKindNeverDefinedIsRefusedWithTheMessageOfItsKind) {
             "NIE ZDEFINIOWANE SRUBY LUB | NIEDOZWOLONA ZMIANA PRZEKROJU ELEMENTU I | PO ZDEFINIOWANIU POŁĄCZENIA!");
 }
 
-TEST_F(ChecksTest, AChangedFlangeOfElement2ShowsTwoMessagesInTurn) {
-  SetHeb200FlangeAsElement2();
+TEST_F(ChecksTest, AChangedFlangeOfElementIIShowsTwoMessagesInTurn) {
+  SetHeb200FlangeAsElementII();
   EXPECT_TRUE(CheckSectionsUnchanged(3));
   SecTf[2] += 0.1;
   RunWithSnap([] { EXPECT_FALSE(CheckSectionsUnchanged(3)); });

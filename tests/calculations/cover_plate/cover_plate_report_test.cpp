@@ -104,6 +104,22 @@ class CoverPlateReportTest : public ScreenTest {
     SecD[n] = 30;
     SecT[n] = 1.07;
   }
+  // Element I a UPN 200, its centroid 2.01 cm from the back of the web.
+  void UseChannel() {
+    ElementSectionTypes[1] = ElementSectionTypes[6] = 5;
+    SecName[1] = "UPN 200";
+    for (int n : {1, 6}) {
+      SecH[n] = SecD[n] = 20;
+      SecBf[n] = SecBf2[n] = 7.5;
+      SecTf[n] = SecTf2[n] = SecT[n] = 1.15;
+      SecTw[n] = 0.85;
+      SecR[n] = 1.15;
+    }
+    SecE[1] = 2.01;
+    SecA[1] = 32.2;
+    SecJx[1] = 1910;
+    SecJy[1] = 148;
+  }
   void SetWebBolts(byte cls, const std::string& name) {
     WebBoltDiameter = 2.0;
     WebBoltClassIndex = cls;
@@ -195,6 +211,77 @@ TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
   Define();
   EXPECT_EQ(Run("key Enter\nkey Enter\n"), Fixture("no_web_plates"));
   EXPECT_DOUBLE_EQ(UtilisationDesign, 100);
+}
+
+// A channel as element I in a category C joint: the report takes the channel factor, the
+// web share of the axial force and minor-axis moment and the flange group centre off the
+// flange's centre line, and checks every group on slip.
+TEST_F(CoverPlateReportTest, ChannelInACategoryCJoint) {
+  UseChannel();
+  ForceN = 80;
+  ForceVx = 2;
+  ForceVy = 30;
+  ForceMx = 8;
+  ForceMy = 0.5;
+  BoltCategory = 3;
+  BoltsPrestressed = 1;
+  FrictionCoefficient = 0.45;
+  WebPlateThickness = 0.6;
+  WebPlateWidth = 14;
+  FlangePlateThickness = 0.8;
+  FlangePlateWidth = 7.5;
+  LapLengthAf = 15.8;
+  WebBoltDiameter = 1.6;
+  WebBoltClassIndex = 8;
+  WebBoltMenuIndex = 28;
+  WebBoltName = "M16  8.8";
+  WebBoltNx = WebBoltNy = 2;
+  WebBoltDist1 = 4;
+  WebBoltDist2 = 6;
+  FlangeBoltDiameter = 1.2;
+  FlangeBoltClassIndex = 8;
+  FlangeBoltMenuIndex = 18;
+  FlangeBoltName = "M12  8.8";
+  FlangeBoltNx = 3;
+  FlangeBoltNy = 1;
+  FlangeBoltDist1 = FlangeBoltDist2 = 1.0;
+  FlangeBoltDist5 = 5;
+  FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_category_c"));
+}
+
+// The channel in category A with one-sided plates, compressed and bent the other way: the
+// channel's bearing terms of two flange rows, the group centre on the far side.
+TEST_F(CoverPlateReportTest, ChannelInACategoryAJointUnderCompression) {
+  UseChannel();
+  ForceN = -60;
+  ForceVy = -25;
+  ForceMx = -6;
+  CoverPlateType = 1;
+  WebPlateThickness = 0.8;
+  WebPlateWidth = 14;
+  FlangePlateThickness = 1.0;
+  FlangePlateWidth = 7.5;
+  LapLengthAf = 15.8;
+  WebBoltDiameter = 1.6;
+  WebBoltMenuIndex = 25;
+  WebBoltName = "M16  5.8";
+  WebBoltNx = WebBoltNy = 2;
+  WebBoltDist1 = 4;
+  WebBoltDist2 = 6;
+  FlangeBoltDiameter = 1.2;
+  FlangeBoltMenuIndex = 15;
+  FlangeBoltShearPlane = 2;
+  FlangeBoltName = "M12  5.8";
+  FlangeBoltNx = 3;
+  FlangeBoltNy = 2;
+  FlangeBoltDist1 = 2.0;
+  FlangeBoltDist2 = 0.6;
+  FlangeBoltDist5 = 5;
+  FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_category_a"));
 }
 
 TEST_F(CoverPlateReportTest, ATinyTorsionChecksBothFlanges) {

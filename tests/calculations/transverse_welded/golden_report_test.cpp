@@ -46,11 +46,11 @@ TEST_F(GoldenReportTest, Ipe300OnAnEndPlateWithButtWeldsInPlainLetters) {
 // the effective width and the weld group is worked again.
 TEST_F(GoldenReportTest, Ipe300OnTheFlangeOfHeb200TrimmedToTheEffectiveWidth) {
   SetIpe300EndPlateJoint();
-  SetHeb200FlangeAsElement2();
+  SetHeb200FlangeAsElementII();
   Calculate("key Space\nkey Enter\nkey w\n");
   EXPECT_EQ(Report(), Fixture("ipe300_on_heb200_flange_fillet.rob"));
   EXPECT_EQ(Messages(), std::vector<std::string>{"be z Tabl.19 < bf BELKI!"});
-  EXPECT_EQ(Element2Stiffened, 0);
+  EXPECT_EQ(ElementIIStiffened, 0);
 }
 
 TEST_F(GoldenReportTest, ARefusalAfterTheHead) {

@@ -79,7 +79,7 @@ TEST_F(MendsTest, AChannelFlagsALargeShearOfEitherSign) {
 // stiffened): the shear area along x loses 4 (bf1 - bf2) times the design throat,
 // 0.6 x 1.3 cm in one-pass automatic welding: 40.872 - 15.6 = 25.272 cm2.
 TEST_F(MendsTest, TheOverhangOfTheFlangesTakesTheDesignThroat) {
-  SetHeb200FlangeAsElement2();
+  SetHeb200FlangeAsElementII();
   PutRolled(2, 2, {20, 10, 0.56, 0.85, 1.2, 0, 28.5, 1940, 142});
   WeldExecutionMode = 1;
   WeldExecutionText = W("SPAW. AUTOMAT., ŁUK KRYTY, 1 W. ");

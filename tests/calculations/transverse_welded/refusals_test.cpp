@@ -197,7 +197,7 @@ TEST_F(RefusalsTest, EffectiveWidthRefusals) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetIpe300EndPlateJoint();
-    SetHeb200FlangeAsElement2();
+    SetHeb200FlangeAsElementII();
     SteelFd[2] = 215;
     c.set();
     DefineWelds();
@@ -212,12 +212,12 @@ TEST_F(RefusalsTest, EffectiveWidthRefusals) {
 }
 
 TEST_F(RefusalsTest, TheStiffenedFlangeWorksWhole) {
-  SetHeb200FlangeAsElement2();
+  SetHeb200FlangeAsElementII();
   PutSampleRolled(2, 2);  // IPE 300: Tab. 19 not met
   DefineWelds();
   Calculate("key Space\nkey Up\nkey Enter\nkey w\n");
   EXPECT_TRUE(Computed());
-  EXPECT_EQ(Element2Stiffened, 1);
+  EXPECT_EQ(ElementIIStiffened, 1);
   EXPECT_NE(ReportUtf8().find("Założono usztywnienie el. II żebrami\n"), std::string::npos);
 }
 
