@@ -12,6 +12,7 @@
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 #include "state/sections.h"
@@ -24,12 +25,14 @@ double SketchHalfDepth(byte arrangement) {
   const double H = SecH[1], B = SecB[1], Bf = SecBf[1], Tw = SecTw[1];
   const bool a1 = arrangement == 1;
   double h = 35;
-  if ((t >= 1 && t <= 4) || (t >= 7 && t <= 10) || (t >= 12 && t <= 14) || t == 17 || t == 18 || t == 20) {
+  if ((t >= kSecNormalI && t <= kSecHEA) || (t >= kSecTeeNormalI && t <= kSecTallTee) ||
+      (t >= kSecUnequalAngle && t <= kSecWeldedMonoI) || t == kSecRectangularTube || t == kSecWeldedTee ||
+      t == kSecChannelBox) {
     if (a1 && Bf < H) h = 35 * Bf / H;
     if (!a1 && H < Bf) h = 35 * H / Bf;
-  } else if (t == 5 || t == 6) {
+  } else if (t == kSecChannel || t == kSecChannelE) {
     if (a1) h = 35 * Bf / H;
-  } else if (t == 19) {
+  } else if (t == kSecWeldedBox) {
     if (a1) {
       if (B < Bf && Bf < H) h = 35 * Bf / H;
       else if (Bf < B && B < H) h = 35 * B / H;
@@ -37,12 +40,12 @@ double SketchHalfDepth(byte arrangement) {
       if (B < Bf && H < Bf) h = 35 * H / Bf;
       else if (Bf < B && H < B) h = 35 * H / B;
     }
-  } else if (t == 23) {
+  } else if (t == kSecPlate) {
     if (a1) h = 35 * Tw / H;
-  } else if (t == 27) {
+  } else if (t == kSecFlatBarRib) {
     if (a1) h = 35 * (2 * B + Tw) / H;
-  } else if ((t >= 24 && t <= 26) || (t >= 28 && t <= 30)) {
-    const double Ht = (t == 25 || t == 29) ? H + 2 * B : H + B;
+  } else if ((t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom) || (t >= kSecITeeRibTop && t <= kSecITeeRibBottom)) {
+    const double Ht = (t == kSecIPlateRibsBoth || t == kSecITeeRibsBoth) ? H + 2 * B : H + B;
     if (a1) {
       if (Bf < Ht) h = 35 * Bf / Ht;
     } else if (Ht > Bf) {
@@ -81,13 +84,13 @@ void DrawConnectionGeometry(byte arrangement, int x, int y, double angleDeg, boo
   const byte t = ElementSectionTypes[1];
   if (a1) {
     // The section is turned a quarter clockwise, and its centroid offsets with it.
-    if ((t >= 7 && t <= 10) || t == 14 || t == 18) {
+    if ((t >= kSecTeeNormalI && t <= kSecTallTee) || t == kSecWeldedMonoI || t == kSecWeldedTee) {
       dx = -dy;
       dy = 0;
-    } else if (t == 5 || t == 6) {
+    } else if (t == kSecChannel || t == kSecChannelE) {
       dy = dx;
       dx = 0;
-    } else if (t == 11 || t == 12) {
+    } else if (t == kSecEqualAngle || t == kSecUnequalAngle) {
       const int odx = dx;
       dx = -dy;
       dy = odx;

@@ -7,6 +7,7 @@
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/report.h"
@@ -29,20 +30,22 @@ std::string DimensionLine(byte n) {
   GetSectionRecord(n, type, D, H, B, Bf, Bf2, Tf, Tf2, Tw, T, R, E, E2, Yc, slope, col7, rolled);
   std::string weldedI = Size(H) + "/" + Size(Bf) + "/" + Thickness(Tf) + "/" + Thickness(Tw);
   switch (type) {
-    case 13: case 18: case 22: return weldedI;
-    case 14:
+    case kSecWeldedI: case kSecWeldedTee: case kSecWeldedICruciform: return weldedI;
+    case kSecWeldedMonoI:
       return Size(H) + "/" + Size(Bf) + "/" + Size(Bf2) + "/" + Thickness(Tf) + "/" + Thickness(Tf2) + "/" +
              Thickness(Tw);
-    case 15: return Size(D) + "/" + Thickness(T);
-    case 16: case 23: return Size(H) + "/" + Thickness(Tw);
-    case 17: return Size(H) + "/" + Size(Bf) + "/" + Thickness(Tf) + "/" + Thickness(R);
-    case 19: return Size(H) + "/" + Size(Bf) + "/" + Size(B) + "/" + Thickness(Tf) + "/" + Thickness(Tw);
-    case 24: case 25: case 26: {
+    case kSecCircularTube: return Size(D) + "/" + Thickness(T);
+    case kSecWeldedCruciform: case kSecPlate: return Size(H) + "/" + Thickness(Tw);
+    case kSecRectangularTube: return Size(H) + "/" + Size(Bf) + "/" + Thickness(Tf) + "/" + Thickness(R);
+    case kSecWeldedBox: return Size(H) + "/" + Size(Bf) + "/" + Size(B) + "/" + Thickness(Tf) + "/" + Thickness(Tw);
+    case kSecIPlateRibTop: case kSecIPlateRibsBoth: case kSecIPlateRibBottom: {
       std::string rib = Size(B) + "/" + Thickness(T);
       return rolled ? rib : weldedI + " " + rib;
     }
-    case 27: return Size(H) + "/" + Size(B) + "/" + Thickness(Tw);
-    case 28: case 29: case 30: return rolled ? Size(B) : weldedI + " " + Size(B);
+    case kSecFlatBarRib: return Size(H) + "/" + Size(B) + "/" + Thickness(Tw);
+    case kSecITeeRibTop:
+    case kSecITeeRibsBoth:
+    case kSecITeeRibBottom: return rolled ? Size(B) : weldedI + " " + Size(B);
     default: return "";
   }
 }
@@ -60,13 +63,13 @@ void DrawElementCaption(byte n) {
   if (n == 2) {
     if (SecDefined[2] == 0) return;
     ClearArea(443, 155, 620, 190);
-    if (ElementSectionTypes[2] == 100) {
+    if (ElementSectionTypes[2] == kSecEndPlate) {
       Field(16, 450, 163, "BLACHA");
       ClearArea(447, 174, 463, 190);
       Field(16, 448, 180, "t[mm]=" + FormatReal(SecT[2] * 10, 0, 1));
       return;
     }
-    if (ElementSectionTypes[2] == 200) {
+    if (ElementSectionTypes[2] == kSecCoverPlates) {
       Field(16, 450, 163, CoverPlateCaption);
       if (WebPlateThickness > 0 || FlangePlateThickness > 0)
         Field(23, 448, 180, "t[mm]=" + FormatReal(WebPlateThickness * 10, 0, 1));

@@ -42,15 +42,17 @@ const TForceField kForceFields[kForceCount] = {
 
 using TAsked = bool[kForceCount];
 
-bool IsClosedSection(byte type) { return type == 15 || type == 17 || type == 19 || type == 20; }
+bool IsClosedSection(byte type) {
+  return type == kSecCircularTube || type == kSecRectangularTube || type == kSecWeldedBox || type == kSecChannelBox;
+}
 
 // The forces element I's section type can carry.
 void CarriedForces(TAsked& asked) {
   const byte type = ElementSectionTypes[1];
   for (int f = 0; f < kForceCount; ++f) asked[f] = true;
-  if (type == 11 || type == 12) {
+  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
     for (int f = kMx; f < kForceCount; ++f) asked[f] = false;
-  } else if (type == 23) {
+  } else if (type == kSecPlate) {
     asked[kMy] = asked[kVx] = asked[kMs] = false;
   } else if (!IsClosedSection(type)) {
     asked[kMs] = false;
@@ -71,8 +73,9 @@ void DrawForceScreen(const TAsked& asked) {
 
   const byte type = ElementSectionTypes[1];
   int v = dy, u = dx;
-  if ((type >= 7 && type <= 10) || type == 18) v = RoundToInt(SecDrawScale[1] * SecTf[1] / 2) - 50;
-  if (type == 5 || type == 6) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
+  if ((type >= kSecTeeNormalI && type <= kSecTallTee) || type == kSecWeldedTee)
+    v = RoundToInt(SecDrawScale[1] * SecTf[1] / 2) - 50;
+  if (type == kSecChannel || type == kSecChannelE) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
 
   struct TArrow {
     TForce force;
@@ -141,12 +144,12 @@ void InputInternalForces() {
 
 void ZeroForcesBySectionType() {
   const byte type = ElementSectionTypes[1];
-  if (type == 11 || type == 12) {
+  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
     if (ForceMx != 0 || ForceVx != 0 || ForceMy != 0 || ForceVy != 0 || ForceMs != 0)
       ShowZeroingNote(W("Z ZAŁOŻENIA Mx=0, Vx=0, My=0, Vy=0, Ms=0"));
     ForceMx = ForceVx = ForceMy = ForceVy = ForceMs = 0;
   }
-  if (type == 23) {
+  if (type == kSecPlate) {
     if (ForceVx != 0 || ForceMy != 0 || ForceMs != 0) ShowZeroingNote(W("Z ZAŁOŻENIA Vx=0, My=0, Ms=0"));
     ForceVx = ForceMy = ForceMs = 0;
   }
@@ -181,7 +184,7 @@ void InputServiceForces(byte kind) {
   for (int f = 0; f < kForceCount; ++f) asked[f] = false;
   if (kind == 5) {
     asked[kVy] = true;
-  } else if (kind == 3 || ElementSectionTypes[1] == 23) {
+  } else if (kind == 3 || ElementSectionTypes[1] == kSecPlate) {
     asked[kN] = asked[kMx] = asked[kVy] = true;
   } else {
     asked[kN] = asked[kMx] = asked[kVy] = asked[kMy] = asked[kVx] = true;

@@ -84,7 +84,7 @@ TTypeMenu TypeMenuOfContext(byte context) {
       break;
     case 5:
       m.title = "ELEMENT I: $ - SPAWANY";
-      for (byte t = 13; t <= 30; ++t) AddWeldedItem(m, t);
+      for (byte t = kSecWeldedI; t <= kSecITeeRibBottom; ++t) AddWeldedItem(m, t);
       break;
     case 6:
       m.title = "ELEMENT II";
@@ -94,7 +94,7 @@ TTypeMenu TypeMenuOfContext(byte context) {
       break;
     case 7:
       m.title = "ELEMENT II";
-      for (byte t = 7; t <= 10; ++t) AddRolledItem(m, t);
+      for (byte t = kSecTeeNormalI; t <= kSecTallTee; ++t) AddRolledItem(m, t);
       AddWeldedItem(m, 18);
       m.y = 135;
       break;
@@ -211,17 +211,17 @@ void ChooseSection(byte n, byte context) {
     type = menu.types[item];
     Work.Type = type;
 
-    if (type <= 12) {
+    if (type <= kSecUnequalAngle) {
       PickRolledSection(type);
       if (InputStatus == kInputMenuEsc) continue;
       if (InputStatus == kInputAbandoned) break;
       BuildRolledModel(type);
       break;
     }
-    if (type == 20 || type == 21) {
+    if (type == kSecChannelBox || type == kSecRolledICruciform) {
       bool back = false;
       for (;;) {
-        if (type == 20)
+        if (type == kSecChannelBox)
           RunFamilyMenu(5, 6, false, word(230 - Work.MenuShiftX), word(360 - Work.MenuShiftY), Work.ChannelKind);
         else
           RunFamilyMenu(1, 4, false, 230, 260, Work.BaseIKind);
@@ -229,7 +229,7 @@ void ChooseSection(byte n, byte context) {
           back = true;
           break;
         }
-        PickRolledSection(type == 20 ? byte(4 + Work.ChannelKind) : Work.BaseIKind);
+        PickRolledSection(type == kSecChannelBox ? byte(4 + Work.ChannelKind) : Work.BaseIKind);
         if (InputStatus != kInputMenuEsc) break;
         if (context == 6) {
           ClearArea(20, 270, 300, 350);
@@ -241,7 +241,7 @@ void ChooseSection(byte n, byte context) {
       if (back) continue;
       if (InputStatus == kInputAbandoned) break;
       CopyWalRowToFrame();
-      if (type == 20) {
+      if (type == kSecChannelBox) {
         BuildChannelModel();
         BuildBoxSection();
       } else {
@@ -250,7 +250,7 @@ void ChooseSection(byte n, byte context) {
       }
       break;
     }
-    if (type >= 24 && type != 27) {
+    if (type >= kSecIPlateRibTop && type != kSecFlatBarRib) {
       bool back = false;
       for (;;) {
         byte base = Work.RibBaseKind;  // the last chosen row, not one left with Esc
@@ -274,7 +274,7 @@ void ChooseSection(byte n, byte context) {
       // The base is stored as element I to be drawn; the element as it was is kept.
       KeepElement(1, backup, true);
       backupTaken = true;
-      bool plateRibs = type <= 26;
+      bool plateRibs = type <= kSecIPlateRibBottom;
       double keptB = Work.B;
       Work.B = plateRibs ? 0 : Work.H / 4;
       ElementSectionTypes[1] = plateRibs ? (Work.RibBaseKind <= 4 ? Work.RibBaseKind : 13) : type;
@@ -298,7 +298,7 @@ void ChooseSection(byte n, byte context) {
       break;
     }
     // Types 13 to 19, 22, 23, 27: asked by their plate sizes.
-    if (type == 22) {
+    if (type == kSecWeldedICruciform) {
       BuildWeldedISection();
       if (InputStatus != kInputAbandoned) BuildCruciformOfISection();
     } else {

@@ -9,6 +9,7 @@
 #include "members/section_view.h"
 #include "members/weld_lines.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 #include "state/sections.h"
@@ -273,7 +274,7 @@ void BuildOutlineCruciform(TSectionView& v) {
 void BuildOutlineCruciformOfI(TSectionView& v) {
   TOutline& o = v.outline;
   double Tw = v.Tw;
-  if (v.type == 21) {
+  if (v.type == kSecRolledICruciform) {
     TPoint p[6];
     TPoint q[4];
     RolledFlangeQuarter(v, v.y0, q);
@@ -364,45 +365,45 @@ void DrawByType(TSectionView& v, byte viewAxis) {
   TOutline& o = v.outline;
   o.Clear();
   switch (v.type) {
-    case 1: case 2: case 3: case 4:
+    case kSecNormalI: case kSecIPE: case kSecHEB: case kSecHEA:
       BuildOutlineRolledI(v);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 13: case 14:
+    case kSecWeldedI: case kSecWeldedMonoI:
       BuildOutlineWeldedI(v);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 5: case 6:
+    case kSecChannel: case kSecChannelE:
       BuildOutlineChannel(v, v.Bf, v.E);
       ProjectAndDrawOutline(v, true);
       FillSectionOutline(v, v.Tw / 2 - v.E, 0);
       break;
-    case 7: case 8: case 9: case 10:
+    case kSecTeeNormalI: case kSecTeeIPE: case kSecTeeHEB: case kSecTallTee:
       BuildOutlineTee(v, 0);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 18:
+    case kSecWeldedTee:
       BuildOutlineWeldedTee(v, 0);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 11: case 12:
+    case kSecEqualAngle: case kSecUnequalAngle:
       BuildOutlineAngle(v);
       ProjectAndDrawOutline(v, true);
       FillSectionOutline(v, v.T / 2 - v.Yc, v.T / 2 - v.E2);
       break;
-    case 15:
+    case kSecCircularTube:
       DrawCircularTube(v, viewAxis);
       break;
-    case 16:
+    case kSecWeldedCruciform:
       BuildOutlineCruciform(v);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 17:
+    case kSecRectangularTube:
       BuildRoundedRectangle(v, v.Bf / 2, v.H / 2, v.Tf + v.R);
       ProjectAndDrawOutline(v, true);
       o.Clear();
@@ -410,7 +411,7 @@ void DrawByType(TSectionView& v, byte viewAxis) {
       ProjectAndDrawOutline(v, true);
       FillSectionOutline(v, 0, v.H / 2 - v.Tf / 2);
       break;
-    case 19: {
+    case kSecWeldedBox: {
       double yf = v.H / 2 - v.Tf / 2, xw = v.B / 2 - v.Tw / 2, hw = v.H / 2 - v.Tf;
       DrawRectanglePiece(v, v.Bf / 2, v.Tf / 2, 0, yf, true);
       DrawRectanglePiece(v, v.Bf / 2, v.Tf / 2, 0, -yf, true);
@@ -418,7 +419,7 @@ void DrawByType(TSectionView& v, byte viewAxis) {
       DrawRectanglePiece(v, v.Tw / 2, hw, -xw, 0, true);
       break;
     }
-    case 20: {
+    case kSecChannelBox: {
       // Two channels toe to toe: each half as wide as the box, the second turned by 180.
       double half = v.Bf / 2;
       for (int piece = 0; piece < 2; ++piece) {
@@ -431,34 +432,34 @@ void DrawByType(TSectionView& v, byte viewAxis) {
       v.rotation -= 360;
       break;
     }
-    case 21: case 22:
+    case kSecRolledICruciform: case kSecWeldedICruciform:
       BuildOutlineCruciformOfI(v);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 23:
+    case kSecPlate:
       BuildOutlineRectangle(v, v.Tw / 2, v.H / 2);
       ProjectAndDrawOutline(v, true);
       FillFromCentre(v);
       break;
-    case 24: case 25: case 26: {
+    case kSecIPlateRibTop: case kSecIPlateRibsBoth: case kSecIPlateRibBottom: {
       DrawBaseI(v);
       double shift = (v.H + v.B) / 2;
-      if (v.type != 26) DrawRectanglePiece(v, v.T / 2, v.B / 2, 0, shift, false);
-      if (v.type != 24) DrawRectanglePiece(v, v.T / 2, v.B / 2, 0, -shift, false);
+      if (v.type != kSecIPlateRibBottom) DrawRectanglePiece(v, v.T / 2, v.B / 2, 0, shift, false);
+      if (v.type != kSecIPlateRibTop) DrawRectanglePiece(v, v.T / 2, v.B / 2, 0, -shift, false);
       break;
     }
-    case 27:
+    case kSecFlatBarRib:
       DrawRectanglePiece(v, v.Tw / 2, v.H / 2, 0, 0, false);
       FillFromCentre(v);
       DrawRectanglePiece(v, v.B / 2, v.Tw / 2, (v.Tw + v.B) / 2, 0, false);
       DrawRectanglePiece(v, v.B / 2, v.Tw / 2, -(v.Tw + v.B) / 2, 0, false);
       break;
-    case 28: case 29: case 30: {
+    case kSecITeeRibTop: case kSecITeeRibsBoth: case kSecITeeRibBottom: {
       DrawBaseI(v);
       auto tee = v.rolled ? BuildOutlineTee : BuildOutlineWeldedTee;
-      if (v.type != 30) DrawOutlineOnly(v, tee, 1);
-      if (v.type != 28) DrawOutlineOnly(v, tee, -1);
+      if (v.type != kSecITeeRibBottom) DrawOutlineOnly(v, tee, 1);
+      if (v.type != kSecITeeRibTop) DrawOutlineOnly(v, tee, -1);
       break;
     }
   }
@@ -469,7 +470,7 @@ void DrawByType(TSectionView& v, byte viewAxis) {
 void DrawSection(byte colour, byte fillPattern, byte n, double scale, byte viewAxis, word x, word y,
                  double rotationDeg, double viewAngleDeg, bool withWeldLines) {
   byte type = ElementSectionTypes[n];
-  if (type < 1 || type > 30) return;
+  if (type < kSecNormalI || type > kSecITeeRibBottom) return;
   TSectionView v;
   v.colour = colour;
   v.fillPattern = fillPattern;
@@ -481,12 +482,25 @@ void DrawSection(byte colour, byte fillPattern, byte n, double scale, byte viewA
   v.rotation = rotationDeg;
   CalcProjectedDrawScale(n, viewAxis, v.r, viewAngleDeg);
   switch (type) {
-    case 1: case 2: case 3: case 4: case 13: case 24: case 25: case 26: case 28: case 29: case 30:
-      v.y0 = v.H / 2;
-      break;
-    case 7: case 8: case 9: case 10: case 14: case 18: case 21: case 22:
-      v.y0 = v.Tf / 2 + v.y1;
-      break;
+    case kSecNormalI:
+    case kSecIPE:
+    case kSecHEB:
+    case kSecHEA:
+    case kSecWeldedI:
+    case kSecIPlateRibTop:
+    case kSecIPlateRibsBoth:
+    case kSecIPlateRibBottom:
+    case kSecITeeRibTop:
+    case kSecITeeRibsBoth:
+    case kSecITeeRibBottom: v.y0 = v.H / 2; break;
+    case kSecTeeNormalI:
+    case kSecTeeIPE:
+    case kSecTeeHEB:
+    case kSecTallTee:
+    case kSecWeldedMonoI:
+    case kSecWeldedTee:
+    case kSecRolledICruciform:
+    case kSecWeldedICruciform: v.y0 = v.Tf / 2 + v.y1; break;
     default:
       break;
   }
@@ -496,7 +510,7 @@ void DrawSection(byte colour, byte fillPattern, byte n, double scale, byte viewA
   DrawByType(v, viewAxis);
   if (withWeldLines) {
     BuildSectionWeldLines(v);
-    if (type != 15) RoundWeldLineLengths();
+    if (type != kSecCircularTube) RoundWeldLineLengths();
   }
   SetFillStyle(savedPattern, savedFill);
   SetColor(savedColour);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/lap_welded.h"
 #include "state/sections.h"
 
@@ -87,37 +88,37 @@ void CalcProjectedDrawScale(byte n, byte mode, double& scale, double angle) {
   CalcAngleFactors(mode, f1, f2, angle);
   double h, w;
   switch (ElementSectionTypes[n]) {
-    case 15:
+    case kSecCircularTube:
       scale = 100.0 / (SecD[n] / (f1 * f2));
       return;
-    case 16:
+    case kSecWeldedCruciform:
       scale = 100.0 / (SecH[n] / (f1 * f2));
       return;
-    case 19:
+    case kSecWeldedBox:
       h = SecH[n];
       w = std::max(SecBf[n], SecB[n]);
       break;
-    case 21: case 22:  // the crossing I spans the height across as well
+    case kSecRolledICruciform: case kSecWeldedICruciform:  // the crossing I spans the height across as well
       h = w = std::max(SecH[n], SecBf[n]);
       break;
-    case 23:
+    case kSecPlate:
       h = SecH[n];
       w = SecTw[n];
       break;
-    case 24: case 26: case 28: case 30:
+    case kSecIPlateRibTop: case kSecIPlateRibBottom: case kSecITeeRibTop: case kSecITeeRibBottom:
       h = SecH[n] + SecB[n];
       w = SecBf[n];
       break;
-    case 25: case 29:
+    case kSecIPlateRibsBoth: case kSecITeeRibsBoth:
       h = SecH[n] + 2 * SecB[n];
       w = SecBf[n];
       break;
-    case 27:
+    case kSecFlatBarRib:
       h = SecH[n];
       w = 2 * SecB[n] + SecTw[n];
       break;
     default:
-      if (ElementSectionTypes[n] < 1 || ElementSectionTypes[n] > 20) return;
+      if (ElementSectionTypes[n] < kSecNormalI || ElementSectionTypes[n] > kSecChannelBox) return;
       h = SecH[n];  // 1..14, 17, 18, 20
       w = SecBf[n];
   }
@@ -133,17 +134,17 @@ void CalcCentroidOffsets(byte n, int& dx, int& dy, double scale) {
   double H = SecH[1], Bf = SecBf[1];
   double heightShare = H > Bf ? 1.0 : H / Bf;
   switch (ElementSectionTypes[1]) {
-    case 5: case 6:
+    case kSecChannel: case kSecChannelE:
       dx = RoundToInt(k * SecE[1] - s * Bf / H);
       break;
-    case 7: case 8: case 9: case 10: case 14: case 18:
-      dy = RoundToInt(k * (ElementSectionTypes[1] <= 10 ? SecE[1] : SecYc[1]) - s * heightShare);
+    case kSecTeeNormalI: case kSecTeeIPE: case kSecTeeHEB: case kSecTallTee: case kSecWeldedMonoI: case kSecWeldedTee:
+      dy = RoundToInt(k * (ElementSectionTypes[1] <= kSecTallTee ? SecE[1] : SecYc[1]) - s * heightShare);
       break;
-    case 11:
+    case kSecEqualAngle:
       dx = RoundToInt(k * SecYc[1] - s);
       dy = RoundToInt(s - k * SecE2[1]);
       break;
-    case 12:
+    case kSecUnequalAngle:
       dx = RoundToInt(k * SecYc[1] - s * Bf / H);
       dy = RoundToInt(s - k * SecE2[1]);
       break;

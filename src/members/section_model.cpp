@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/codes.h"
 #include "state/sections.h"
 
 namespace {
@@ -48,7 +49,8 @@ void LoadElementSection(byte n) {
     Work.Parts[i][PartKind] = 2.0;
   }
   Work.E = Work.E2 = Work.Yc = Work.FlangeSlope = Work.TeeCol7 = Work.Hw = Work.TwCheck = Work.BGov = Work.TGov = 0;
-  Work.A = Work.Av = Work.Av2 = Work.Af = Work.Af2 = Work.Jx = Work.JxWeb = Work.Jy = Work.Jy2 = Work.Wx1 = Work.Wx2 = Work.Wy = 0;
+  Work.A = Work.Av = Work.Av2 = Work.Af = Work.Af2 = Work.Jx = Work.JxWeb = Work.Jy = Work.Jy2 = Work.Wx1 = Work.Wx2 =
+      Work.Wy = 0;
   Work.PartCount = 0;
   Work.Name.clear();
   Work.Rolled = 0;
@@ -159,7 +161,7 @@ void BuildRolledTeeModel() {
 void BuildAngleModel() {
   Work.Rolled = 1;
   double t;
-  if (Work.Type == 11) {
+  if (Work.Type == kSecEqualAngle) {
     double a = Col(0);
     Work.H = Work.Bf = a;
     Work.T = t = Col(1);
@@ -253,22 +255,22 @@ void StoreElementSection(byte n) {
 double CalcSectionDrawScale(byte type) {
   double L;
   switch (type) {
-    case 11: case 16: case 21: case 22: case 23:
+    case kSecEqualAngle: case kSecWeldedCruciform: case kSecRolledICruciform: case kSecWeldedICruciform: case kSecPlate:
       L = Work.H;
       break;
-    case 15:
+    case kSecCircularTube:
       L = Work.D;
       break;
-    case 19:
+    case kSecWeldedBox:
       L = std::max({Work.H, Work.Bf, Work.B});
       break;
-    case 24: case 26: case 28: case 30:
+    case kSecIPlateRibTop: case kSecIPlateRibBottom: case kSecITeeRibTop: case kSecITeeRibBottom:
       L = std::max(Work.H + Work.B, Work.Bf);
       break;
-    case 25: case 29:
+    case kSecIPlateRibsBoth: case kSecITeeRibsBoth:
       L = std::max(Work.H + 2 * Work.B, Work.Bf);
       break;
-    case 27:
+    case kSecFlatBarRib:
       L = std::max(2 * Work.B + Work.Tw, Work.H);
       break;
     default:  // 1..10, 12, 13, 14, 17, 18, 20
@@ -279,12 +281,12 @@ double CalcSectionDrawScale(byte type) {
 
 // The model of rolled type 1..12 from the library row in the working copy.
 void BuildRolledModel(byte type) {
-  if (type <= 6) CopyWalRowToFrame();
-  if (type <= 4)
+  if (type <= kSecChannelE) CopyWalRowToFrame();
+  if (type <= kSecHEA)
     BuildRolledIModel();
-  else if (type <= 6)
+  else if (type <= kSecChannelE)
     BuildChannelModel();
-  else if (type <= 10)
+  else if (type <= kSecTallTee)
     BuildRolledTeeModel();
   else
     BuildAngleModel();

@@ -112,7 +112,7 @@ void BuildCruciformOfISection() {
 
 void BuildIWithRibsSection() {
   double h = Work.H, b = Work.B, t = Work.T;
-  if (Work.Type == 25) {
+  if (Work.Type == kSecIPlateRibsBoth) {
     Work.Hw = h + 2 * b;
     Work.Yc = 0;
     double d = t * Cube(b) / 6 + b * t * Sq(h + b) / 2;
@@ -132,12 +132,12 @@ void BuildIWithRibsSection() {
     Work.Wx2 = Work.Jx / (h / 2 + b - yc);
     Work.A += b * t;
     Work.Av += 0.9 * b * t;
-    Work.Yc = Work.Type == 24 ? yc : -yc;
+    Work.Yc = Work.Type == kSecIPlateRibTop ? yc : -yc;
   }
   Work.Av2 = Work.Av;
   int part = 6;
-  if (Work.Type != 26) SetWorkPart(part++, 0, h / 2, 0, h / 2 + b, t, 2.0, 1.0);
-  if (Work.Type != 24) SetWorkPart(part++, 0, -h / 2, 0, -h / 2 - b, t, 2.0, 1.0);
+  if (Work.Type != kSecIPlateRibBottom) SetWorkPart(part++, 0, h / 2, 0, h / 2 + b, t, 2.0, 1.0);
+  if (Work.Type != kSecIPlateRibTop) SetWorkPart(part++, 0, -h / 2, 0, -h / 2 - b, t, 2.0, 1.0);
   Work.PartCount = byte(part - 1);
   MovePartsToCentroid();
   CalcPartLengthsAndTmax();
@@ -152,7 +152,7 @@ void BuildIWithRibsTSection() {
   double JT = 0.015 * Sq(r * r) + Cube(b - tf) * tw / 12 + bf * Cube(tf) / 12 + bf * tf * Sq(b - tf / 2 - c) +
               (b - tf) * tw * Sq(c - (b - tf) / 2) + 0.4292 * r * r * Sq(g - c);
   double stem = r <= 0 ? (b - tf) * tw : b * tw;
-  if (Work.Type == 29) {
+  if (Work.Type == kSecITeeRibsBoth) {
     Work.Hw = h + 2 * b;
     Work.Yc = 0;
     Work.Jx = 2 * (Sq(h / 2 + c) * At + JT) + Work.Jx;
@@ -178,13 +178,13 @@ void BuildIWithRibsTSection() {
     Work.Jy2 = 1.5 * Work.Jy2;
     Work.Av += stem;
     Work.Af = 1.5 * Work.Af;
-    Work.Yc = Work.Type == 28 ? yc : -yc;
+    Work.Yc = Work.Type == kSecITeeRibTop ? yc : -yc;
   }
   Work.Av2 = Work.Av;
   Work.Af2 = Work.Af;
   // Per rib its web, then its flange halves: copies of the base flange on that side.
   double ye = Work.Parts[3][PartY1];
-  bool top = Work.Type != 30, bottom = Work.Type != 28;
+  bool top = Work.Type != kSecITeeRibBottom, bottom = Work.Type != kSecITeeRibTop;
   int web = 6, flange = top && bottom ? 8 : 7;
   for (int s : {1, -1}) {
     if ((s > 0 && !top) || (s < 0 && !bottom)) continue;
@@ -214,8 +214,8 @@ void InputRibDims() {
   SetColor(saved);
   LineSolid(300 + w, 250, 340 + w, 250, 15);
   OutTextColor(15, 310 + w, 241, FormatReal(Work.Tw * 10, 0, 1));
-  if (Work.Type != 26) SketchPlateRib(-1, w, hh, hr);
-  if (Work.Type != 24) SketchPlateRib(1, w, hh, hr);
+  if (Work.Type != kSecIPlateRibBottom) SketchPlateRib(-1, w, hh, hr);
+  if (Work.Type != kSecIPlateRibTop) SketchPlateRib(1, w, hh, hr);
   Text(20, 210, W("WYMIARY ŻEBRA:"));
   Text(20, 230, "b[mm]=          b>0");
   Text(20, 250, "t[mm]=          t>0 ");
@@ -262,8 +262,8 @@ bool InputRibDimsOnRolledI() {
   }
   double S = SecDrawScale[1];
   int w = RoundToInt(0.75 * S * Work.Bf), hh = RoundToInt(0.75 * S * Work.H), ht = RoundToInt(1.125 * S * Work.H);
-  if (Work.Type != 30) DrawDimensionText(305 - w, 250 - hh, 290 - w, 250 - ht, 2, AccentColor, "b");
-  if (Work.Type != 28) DrawDimensionText(305 - w, 250 + hh, 290 - w, 250 + ht, 2, AccentColor, "b");
+  if (Work.Type != kSecITeeRibBottom) DrawDimensionText(305 - w, 250 - hh, 290 - w, 250 - ht, 2, AccentColor, "b");
+  if (Work.Type != kSecITeeRibTop) DrawDimensionText(305 - w, 250 + hh, 290 - w, 250 + ht, 2, AccentColor, "b");
   Text(20, 60, W("WYMIARY ŻEBRA:"));
   Text(20, 80, rule + "   " + FormatReal(lower / 10.0, 0, 1) + "<= b <=" + FormatReal(upper / 10.0, 0, 1));
   Text(20, 100, "b[mm]=");

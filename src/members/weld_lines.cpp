@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "members/section_geometry.h"
+#include "state/codes.h"
 #include "state/welds.h"
 
 namespace {
@@ -83,11 +84,11 @@ void SetRectTubeLines(const TSectionView& v) {
 void SetLinesByType(const TSectionView& v) {
   double H = v.H, Bf = v.Bf, Tw = v.Tw, Tf = v.Tf, y0 = v.y0;
   switch (v.type) {
-    case 1: case 2: case 3: case 4: case 13: case 14:
+    case kSecNormalI: case kSecIPE: case kSecHEB: case kSecHEA: case kSecWeldedI: case kSecWeldedMonoI:
       WeldLineCount = 10;
       SetILines(v, 0, 0);
       break;
-    case 5: case 6: {
+    case kSecChannel: case kSecChannelE: {
       WeldLineCount = 6;
       double al = v.alpha, E = v.E, R = v.R;
       double Lf = (Bf - Tw) - (1 - std::sin(al)) * R;
@@ -100,7 +101,7 @@ void SetLinesByType(const TSectionView& v) {
       MirrorWeldLine(1, 2, 6);
       break;
     }
-    case 7: case 8: case 9: case 10: {
+    case kSecTeeNormalI: case kSecTeeIPE: case kSecTeeHEB: case kSecTallTee: {
       WeldLineCount = 5;
       TPoint p[4];
       RolledFlangeQuarter(v, y0, p);
@@ -110,13 +111,13 @@ void SetLinesByType(const TSectionView& v) {
       SetLinePair(4, {xw, yw}, {xw - v.L3 * v.beta, y0 - H});
       break;
     }
-    case 18:
+    case kSecWeldedTee:
       WeldLineCount = 5;
       SetLine(1, {Bf / 2, y0}, {-Bf / 2, y0});
       SetLinePair(2, {Bf / 2, y0 - Tf}, {Tw / 2, y0 - Tf});
       SetLinePair(4, {Tw / 2, y0 - Tf}, {Tw / 2, y0 - H});
       break;
-    case 11: case 12: {
+    case kSecEqualAngle: case kSecUnequalAngle: {
       WeldLineCount = 4;
       double Yc = v.Yc, E2 = v.E2, T = v.T, R = v.R;
       SetLine(1, {-Yc, -E2}, {-Yc, H - E2});
@@ -125,7 +126,7 @@ void SetLinesByType(const TSectionView& v) {
       SetLine(4, {Bf - Yc, -E2}, {-Yc, -E2});
       break;
     }
-    case 15:
+    case kSecCircularTube:
       WeldLineCount = 16;
       for (int i = 1; i <= 16; ++i) {
         double a = (i - 1) * 22.5 * M_PI / 180;
@@ -133,16 +134,16 @@ void SetLinesByType(const TSectionView& v) {
         WeldLines[i].Y1 = v.D / 2 * std::cos(a);
       }
       break;
-    case 16:
+    case kSecWeldedCruciform:
       WeldLineCount = 8;
       SetLinePair(1, {Tw / 2, H / 2}, {Tw / 2, Tw / 2});
       RotateWeldLineQuarters();
       break;
-    case 17:
+    case kSecRectangularTube:
       WeldLineCount = 16;
       SetRectTubeLines(v);
       break;
-    case 19: {
+    case kSecWeldedBox: {
       WeldLineCount = 4;
       double side = std::fabs(Bf - v.B) < 1e-9 ? H / 2 : H / 2 - Tf;
       SetLine(1, {Bf / 2, H / 2}, {-Bf / 2, H / 2});
@@ -150,16 +151,16 @@ void SetLinesByType(const TSectionView& v) {
       MirrorWeldLine(1, 1, 4);
       break;
     }
-    case 20:
+    case kSecChannelBox:
       WeldLineCount = 4;
       SetLine(1, {Bf / 2, H / 2}, {-Bf / 2, H / 2});
       SetLinePair(2, {Bf / 2, H / 2}, {Bf / 2, -H / 2});
       MirrorWeldLine(1, 1, 4);
       break;
-    case 21: case 22:
+    case kSecRolledICruciform: case kSecWeldedICruciform:
       WeldLineCount = 20;
       SetLine(1, {Bf / 2, y0}, {-Bf / 2, y0});
-      if (v.type == 21) {
+      if (v.type == kSecRolledICruciform) {
         TPoint p[4];
         RolledFlangeQuarter(v, y0, p);
         SetLinePair(2, p[2], p[3]);
@@ -170,13 +171,13 @@ void SetLinesByType(const TSectionView& v) {
       }
       RotateWeldLineQuarters();
       break;
-    case 23:
+    case kSecPlate:
       WeldLineCount = 2;
       SetLinePair(1, {Tw / 2, H / 2}, {Tw / 2, -H / 2});
       break;
-    case 24: case 25: case 26: {
-      WeldLineCount = v.type == 25 ? 14 : 12;
-      bool top = v.type != 26, bottom = v.type != 24;
+    case kSecIPlateRibTop: case kSecIPlateRibsBoth: case kSecIPlateRibBottom: {
+      WeldLineCount = v.type == kSecIPlateRibsBoth ? 14 : 12;
+      bool top = v.type != kSecIPlateRibBottom, bottom = v.type != kSecIPlateRibTop;
       SetILines(v, top ? v.T / 2 : 0, bottom ? v.T / 2 : 0);
       int i = 11;
       if (top) {
@@ -186,7 +187,7 @@ void SetLinesByType(const TSectionView& v) {
       if (bottom) SetLinePair(i, {v.T / 2, -H / 2}, {v.T / 2, -H / 2 - v.B});
       break;
     }
-    case 27:
+    case kSecFlatBarRib:
       WeldLineCount = 8;
       SetLinePair(1, {Tw / 2, H / 2}, {Tw / 2, Tw / 2});
       SetLinePair(3, {Tw / 2, -H / 2}, {Tw / 2, -Tw / 2});
@@ -195,9 +196,9 @@ void SetLinesByType(const TSectionView& v) {
       MirrorWeldLine(2, 5, 7);
       MirrorWeldLine(2, 6, 8);
       break;
-    case 28: case 29: case 30: {
-      WeldLineCount = v.type == 29 ? 22 : 16;
-      bool top = v.type != 30, bottom = v.type != 28;
+    case kSecITeeRibTop: case kSecITeeRibsBoth: case kSecITeeRibBottom: {
+      WeldLineCount = v.type == kSecITeeRibsBoth ? 22 : 16;
+      bool top = v.type != kSecITeeRibBottom, bottom = v.type != kSecITeeRibTop;
       SetILines(v, top ? Tw / 2 : 0, bottom ? Tw / 2 : 0);
       int i = 11;
       if (top) {
@@ -248,7 +249,7 @@ void BuildSectionWeldLines(const TSectionView& v) {
     TWeldLine& w = WeldLines[i];
     w.X1 /= v.f1;
     w.Y1 /= v.f2;
-    if (v.type == 15) continue;
+    if (v.type == kSecCircularTube) continue;
     w.X2 /= v.f1;
     w.Y2 /= v.f2;
   }

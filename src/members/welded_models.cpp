@@ -45,7 +45,7 @@ double RectTubeCornerInertia(double t, double p, double q, double rm, double arc
 }
 
 void BuildWeldedISection() {
-  byte kind = (Work.Type == 14 || Work.Type == 18) ? Work.Type : 13;
+  byte kind = (Work.Type == kSecWeldedMonoI || Work.Type == kSecWeldedTee) ? Work.Type : 13;
   bool ok;
   if (kind == 13) {
     Work.Name = "h/bf/tf/tw";
@@ -65,11 +65,12 @@ void BuildWeldedISection() {
                   });
   } else {
     Work.Name = "h/bf/tf/tw";
-    ok = AskSizes({&Work.H, &Work.Bf, &Work.Tf, &Work.Tw}, [] { InputWeldedTeeDims(Work.H, Work.Bf, Work.Tf, Work.Tw); },
-                  [] {
-                    long h = Tenths(Work.H), bf = Tenths(Work.Bf), tf = Tenths(Work.Tf), tw = Tenths(Work.Tw);
-                    return tf <= 0 || tw <= 0 || tw >= bf || h <= tf;
-                  });
+    ok = AskSizes(
+        {&Work.H, &Work.Bf, &Work.Tf, &Work.Tw}, [] { InputWeldedTeeDims(Work.H, Work.Bf, Work.Tf, Work.Tw); },
+        [] {
+          long h = Tenths(Work.H), bf = Tenths(Work.Bf), tf = Tenths(Work.Tf), tw = Tenths(Work.Tw);
+          return tf <= 0 || tw <= 0 || tw >= bf || h <= tf;
+        });
   }
   if (!ok) return;
   if (kind == 13) {
@@ -192,15 +193,17 @@ void BuildRectTubeSection() {
 }
 
 void BuildBoxSection() {
-  if (Work.Type == 19) {
+  if (Work.Type == kSecWeldedBox) {
     Work.Name = "h/bf/b/tf/tw";
-    if (!AskSizes({&Work.H, &Work.Bf, &Work.B, &Work.Tf, &Work.Tw}, [] { InputBoxDims(Work.H, Work.Bf, Work.B, Work.Tf, Work.Tw); },
-                  [] {
-                    long h = Tenths(Work.H), bf = Tenths(Work.Bf), b = Tenths(Work.B), tf = Tenths(Work.Tf),
-                         tw = Tenths(Work.Tw);
-                    return tf <= 0 || tw <= 0 || h <= 2 * tf || bf <= 2 * tw || b <= 2 * tw ||
-                           b > bf + 2 * tw || b < bf - long(kBoxOutstandFactor) * tf;
-                  }))
+    if (!AskSizes(
+            {&Work.H, &Work.Bf, &Work.B, &Work.Tf, &Work.Tw},
+            [] { InputBoxDims(Work.H, Work.Bf, Work.B, Work.Tf, Work.Tw); },
+            [] {
+              long h = Tenths(Work.H), bf = Tenths(Work.Bf), b = Tenths(Work.B), tf = Tenths(Work.Tf),
+                   tw = Tenths(Work.Tw);
+              return tf <= 0 || tw <= 0 || h <= 2 * tf || bf <= 2 * tw || b <= 2 * tw || b > bf + 2 * tw ||
+                     b < bf - long(kBoxOutstandFactor) * tf;
+            }))
       return;
     Work.R = 0;
     double h = Work.H, bf = Work.Bf, b = Work.B, tf = Work.Tf, tw = Work.Tw, hw = h - 2 * tf;
@@ -288,12 +291,12 @@ void BuildFlatWithRibSection() {
 
 void BuildSectionOfPlates(byte type) {
   switch (type) {
-    case 13: case 14: case 18: BuildWeldedISection(); break;
-    case 15: BuildCircularTubeSection(); break;
-    case 16: BuildCruciformSection(); break;
-    case 17: BuildRectTubeSection(); break;
-    case 19: BuildBoxSection(); break;
-    case 23: BuildPlateSection(); break;
-    case 27: BuildFlatWithRibSection(); break;
+    case kSecWeldedI: case kSecWeldedMonoI: case kSecWeldedTee: BuildWeldedISection(); break;
+    case kSecCircularTube: BuildCircularTubeSection(); break;
+    case kSecWeldedCruciform: BuildCruciformSection(); break;
+    case kSecRectangularTube: BuildRectTubeSection(); break;
+    case kSecWeldedBox: BuildBoxSection(); break;
+    case kSecPlate: BuildPlateSection(); break;
+    case kSecFlatBarRib: BuildFlatWithRibSection(); break;
   }
 }

@@ -52,7 +52,7 @@ void RedrawMainScreen() {
   ShowDesignStrength(1);
   DrawElementCaption(2);
   ShowSteelGradeName(2);
-  if (ElementSectionTypes[2] == 200) {
+  if (ElementSectionTypes[2] == kSecCoverPlates) {
     if (!SteelGradeName[2].empty()) {
       ShowDesignStrength(2);
       if (FlangePlateWidth > 0) ShowDesignStrength(3);

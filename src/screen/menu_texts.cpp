@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text_encoding.h"
+#include "state/codes.h"
 #include "state/menus.h"
 #include "state/sections.h"
 
@@ -63,7 +64,7 @@ void SetConnectionTypeTexts(byte& n) {
   for (byte kind = 1; kind <= 4; ++kind) SetConnectionKindRow(kind);
   n = 4;
   byte type = ElementSectionTypes[1];
-  if ((type >= 1 && type <= 6) || type == 13) {
+  if ((type >= kSecNormalI && type <= kSecChannelE) || type == kSecWeldedI) {
     n = 6;
     SetConnectionKindRow(5);
     SetConnectionKindRow(6);

@@ -86,7 +86,9 @@ void ChooseElementISection(byte context) {
 
 bool OffersJointVariants() {
   byte type = ElementSectionTypes[1];
-  return (type >= 1 && type <= 4) || type == 13 || (type >= 24 && type <= 26) || (type >= 28 && type <= 30);
+  return (type >= kSecNormalI && type <= kSecHEA) || type == kSecWeldedI ||
+         (type >= kSecIPlateRibTop && type <= kSecIPlateRibBottom) ||
+         (type >= kSecITeeRibTop && type <= kSecITeeRibBottom);
 }
 
 // Kind 1: the variant menu where element I offers variants, then its data menu. Returns

@@ -95,3 +95,39 @@ TEST(LapBoltedScenario, ACountOfZeroOnTheOnlyPageBeeps) {
 }
 
 }  // namespace
+
+// Kind 4 with web and flange cover plates on an I360 under Vy = 30 kN and My = 2 kNm, the
+// flange set M12 5.8 chosen in the bolt grid: the flange layout is laid out and approved
+// from the data menu before the web layout, and the flange group is computed and drawn
+// after the web drawing without being asked for again. By hand: a2 = 7.15 - 5.35 cm,
+// Io = 2 5.35^2 + 4 (3.5^2 + 5.35^2) = 220.74 cm2, the flange takes My / 2 = 1.00 kNm,
+// MR = 0.01 26.46 220.74 / 6.39 = 9.1 kNm, u = 0.11.
+TEST(LapBoltedScenario, FlangeLayoutFromTheDataMenuIsComputedAndDrawn) {
+  const std::string element =
+      "key D\nkey K\nkey Enter\nkey Right\nkey Enter\nkey G\nkey Enter\n"
+      "key S\nkey Enter\nkey Enter\ntype 30\nkey Enter\ntype 2\nkey Enter\nkey Enter\n";
+  const std::string data =
+      "key R\nkey Z\nkey N\ntype 2\nkey Enter\ntype 6\nkey Enter\nkey Enter\ntype 10\nkey Enter\nkey Enter\n"
+      "key G\nkey Enter\n"
+      "key L\nkey N\nkey Left 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key A\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\nkey A\nkey Enter\nkey Enter\n";
+  const std::string flangeLayout = "key Enter\ntype 3\nkey Enter\nkey Enter 4\nsnap approve\nkey T\n";
+  const std::string webLayout = "type 3\nkey Enter\nkey Enter\nkey Enter 4\nkey T\n";
+  ScenarioResult r = RunScenario(element + data + kDescribe + flangeLayout + webLayout + kCalculate +
+                                 "key R\nkey W\nsnap flange\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string report = r.File("wyniki1.rob");
+  EXPECT_NE(report.find("Pas: M12  5.8  nx=3 ny=2\n     a2[mm]=18\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("Io srub=suma r x r [cm2]=220.74 r max[cm]=6.4\n"
+                        "NR[kN]=158.8 VR przylg.[kN]=158.8 MR przylg.[kN]=9.1\n"),
+            std::string::npos)
+      << report;
+  EXPECT_NE(report.find("Mprzylg[kNm]=1.00\n"), std::string::npos) << report;
+  EXPECT_NE(report.find("WYTRZYMALOSC OBLICZENIOWA:\nWsp. wykorzystania wytrzymalosci=0.11\n"), std::string::npos)
+      << report;
+  EXPECT_NE(report.find("KONIEC OBLICZENIA: 1"), std::string::npos) << report;
+  EXPECT_TRUE(r.Shows("approve", "ZATWIERDZENIE ROZSTAWU ŚRUB"));
+  EXPECT_TRUE(r.Shows("flange", "PAS: ŚRUBY M12  5.8 KAT. A"));
+  EXPECT_TRUE(r.Shows("flange", "OBLICZ.=0.11"));
+  EXPECT_TRUE(r.Shows("flange", "af x bfn = 119 x 143"));
+}

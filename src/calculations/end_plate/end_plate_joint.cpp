@@ -117,41 +117,34 @@ void ShowBoltClassAdvice() {
   }
 }
 
-// The rows by the section type of element I and their results. False when refused; the
-// report then ends with "OBLICZENIA PRZERWANE!" when brokenOff is set, else without it.
-bool CalcEndPlateRows(TEndPlateCalc& calc, bool& brokenOff) {
+// The rows by the section type of element I and their results. False when refused (the
+// message shown, the report to be broken off).
+bool CalcEndPlateRows(TEndPlateCalc& calc) {
   const byte type = ElementSectionTypes[1];
-  brokenOff = true;
+  const bool webOnly = EndPlateWeldedToWebOnly();
   if (type == 16 || type == 23 || type == 27) {
     if (std::fabs(PlaneMx) >= 1e-4 || std::fabs(calc.CharPlaneMx) >= 1e-4) {
       ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE: MOM. ZGINAJĄCY!"), "", "");
       return false;
     }
     CalcBoltRowsPlateOnly(calc);
-    if (InputStatus == 1) return false;
-    WriteBoltRowResults(calc, true);
-  } else if (EndPlateWeldedToWebOnly()) {
+  } else if (webOnly) {
     if (std::fabs(PlaneMx) >= 1e-4 || std::fabs(calc.CharPlaneMx) >= 1e-4 || PlaneN >= 0.01 ||
         calc.CharPlaneN >= 0.01) {
       ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE: MOM. ZGINAJĄCY LUB SIŁA ROZC.!"), "", "");
       return false;
     }
     CalcWebOnlyEndPlate(calc);
-    if (InputStatus == 10 || InputStatus == 1) return false;
-    WriteBoltRowResults(calc, false);
+    if (InputStatus == 10) return false;
   } else if (type <= 26) {
     CalcBoltRowsISection(calc);
-    if (InputStatus == 1) return false;
-    WriteBoltRowResults(calc, true);
+  } else if (type == 29) {
+    CalcBoltRowsRibbedIBoth(calc);
   } else {
-    brokenOff = false;
-    if (type == 29)
-      CalcBoltRowsRibbedIBoth(calc);
-    else
-      CalcBoltRowsRibbedI(calc);
-    if (InputStatus == 1) return false;
-    WriteBoltRowResults(calc, true);
+    CalcBoltRowsRibbedI(calc);
   }
+  if (InputStatus == 1) return false;
+  WriteBoltRowResults(calc, !webOnly);
   return true;
 }
 
@@ -261,17 +254,18 @@ void CalcEndPlateBoltedJoint() {
     TurnForcesIntoJointPlane(0, 0);
     goOn = ChooseCategoryInputs(calc);
   }
-  bool brokenOff = true;
   if (goOn) {
     WriteSubstitutedForces();
     WriteJointPlaneForces();
     CalcEndPlateBoltResistances(calc);
     CalcAngleFactors(JointRotation, calc.AngleFactor1, calc.AngleFactor2, JointAngle);
     calc.LayoutTypeAbs = byte(std::min(std::abs(EndPlateLayoutType), 255));
-    goOn = CalcEndPlateRows(calc, brokenOff);
+    goOn = CalcEndPlateRows(calc);
   }
+  // Every refusal after the head, also one of the rows of a ribbed I, leaves a report
+  // that says it was broken off.
   if (!goOn) {
-    if (brokenOff) WriteCalcBrokenOff();
+    WriteCalcBrokenOff();
     CloseReportFile();
     return;
   }

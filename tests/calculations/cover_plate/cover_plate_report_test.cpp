@@ -277,7 +277,7 @@ TEST_F(CoverPlateReportTest, ChannelInACategoryAJointUnderCompression) {
   FlangeBoltNx = 3;
   FlangeBoltNy = 2;
   FlangeBoltDist1 = 2.0;
-  FlangeBoltDist2 = 0.6;
+  FlangeBoltDist2 = -0.6;  // the inner row lies on the web's side of the flange's centre line
   FlangeBoltDist5 = 5;
   FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
   Define();

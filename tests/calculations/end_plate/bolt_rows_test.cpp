@@ -4,6 +4,7 @@
 #include "calculations/end_plate/bolt_rows.h"
 
 #include "calculations/end_plate/end_plate_bolts.h"
+#include "calculations/end_plate/row_results.h"
 #include "end_plate_fixture.h"
 
 namespace {
@@ -217,6 +218,77 @@ TEST_F(BoltRowsI, AThinPlateCapsTheOuterRowsOfTheSymmetricLayouts) {
     EXPECT_DOUBLE_EQ(calc.RowBeta[1], beta) << c.type;
     EXPECT_NEAR(calc.TensionScale, c.scale, 1e-9) << c.type;
     EXPECT_NEAR(calc.RowTensionCoef[1], c.outer, 1e-12) << c.type;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The rows of an IPE 300 of St3 on a 24 x 43 cm plate of St3, M20 8.8, a1 78, a2 178,
+// c1 208, c2 81 mm, with an axial force beside the moment, then their results: the
+// reduction of the axial force by the moment part, the balance factor g of the axial
+// part, the factor ω of row 2, the second pass with its cap 1/β, and set 2 of
+// categories E and F with the outer row at its full lever. Expected values worked in
+// fixtures/derive_row_forces.py.
+TEST_F(BoltRowsI, AxialForceBesideTheMomentInEveryCategory) {
+  struct Case {
+    const char* what;
+    int layout;
+    byte category, prestressed;
+    double N, Mx, Vy, charN, charMx, charVy, t, c3, c4;
+    double scale, scaleChar, omega;  // omega of the set of the tension scale
+    double coef[6];  // RowTensionCoef in D and E, RowSlipCoef in F
+    double tmin, beta1, UD, UC;
+  };
+  const Case cases[] = {
+      {"-6 D: N 300 reduced, g of rows 1 to 3, omega 0.9", -6, 1, 2, 300, 40, 60, 0, 0, 0, 2.0, 60, 0,
+       35.403538, 1e-6, 0.9, {0.777778, 1.0, 0.888889, 0, 0, 0}, 0.9, 1.0, 0.297609, 0},
+      {"2 D on a 16 mm plate: the second pass", 2, 1, 2, 50, 120, 80, 0, 0, 0, 1.6, 0, 0,
+       124.160763, 1e-6, 1.0, {0, 0, 0, 0, 1.0, 0.8}, 1.5, 1.603333, 0.939349, 0},
+      {"4 E: set 2 of the service forces", 4, 2, 1, 100, 60, 80, 70, 40, 50, 2.0, 0, 0,
+       149.738588, 100.795295, 1.0, {0, 0, 0, 0, 1.0, 0}, 1.9, 1.0, 1.28802, 0.897147},
+      {"7 E: four rows, service forces", 7, 2, 1, 30, 50, 60, 20, 35, 40, 2.0, 60, 60,
+       109.269053, 76.197466, 1.0, {0, 0, 0, 0, 1.0, 0}, 1.9, 1.0, 0.826684, 0.67821},
+      {"9 F: a negative moment, set 2 alone", 9, 3, 1, 50, -60, 80, 0, 0, 0, 2.0, 50, 0,
+       55.438654, 1e-6, 1.0, {0.7, 1.0, 0.8, 0, 0, 0}, 1.9, 1.0, 0.493442, 0.493442},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start("");
+    PutBolts(2.0, 8, c.prestressed);
+    EndPlateLayoutType = c.layout;
+    EndPlateColDistances[2] = 81;
+    EndPlateColDistances[3] = c.c3;
+    EndPlateColDistances[4] = c.c4;
+    EndPlateRowDistances[2] = 178;
+    EndPlateHalfWidth = 12;
+    EndPlateHeightPart1 = EndPlateHeightPart2 = 21.5;
+    SecT[2] = c.t;
+    BoltCategory = c.category;
+    FrictionCoefficient = 0.3;
+    PlaneN = c.N, PlaneMx = c.Mx, PlaneVy = c.Vy;
+    StartReportFile();
+    TEndPlateCalc calc{};
+    calc.CharPlaneN = c.charN, calc.CharPlaneMx = c.charMx, calc.CharPlaneVy = c.charVy;
+    calc.AngleFactor1 = calc.AngleFactor2 = 1;
+    calc.LayoutTypeAbs = byte(std::abs(c.layout));
+    CalcEndPlateBoltResistances(calc);
+    CalcBoltRowsISection(calc);
+    ASSERT_EQ(InputStatus, 0);
+    EXPECT_NEAR(calc.TensionScale, c.scale, 1e-5);
+    EXPECT_NEAR(calc.TensionScaleChar, c.scaleChar, 1e-5);
+    EXPECT_NEAR(calc.RowOmega[c.category == 3 ? 2 : 1], c.omega, 1e-6);
+    for (int j = 1; j <= 6; ++j)
+      EXPECT_NEAR(c.category == 3 ? calc.RowSlipCoef[j] : calc.RowTensionCoef[j], c.coef[j - 1], 1e-6) << j;
+    EXPECT_NEAR(calc.PlateTmin, c.tmin, 1e-9);
+    EXPECT_NEAR(calc.RowBeta[1], c.beta1, 1e-6);
+    EXPECT_NEAR(calc.RowBeta[6], c.beta1, 1e-6);
+    WriteBoltRowResults(calc, true);
+    EXPECT_NEAR(UtilisationDesign, c.UD, 1e-5);
+    if (c.category == 2) {
+      EXPECT_NEAR(UtilisationCharacteristic, c.UC, 1e-5);
+    }
   }
 }
 

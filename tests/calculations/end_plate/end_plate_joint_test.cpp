@@ -255,6 +255,67 @@ TEST_F(EndPlateJoint, NoBoltRowIsRefusedInsteadOfAZeroResult) {
                                                  "ZDEFINIUJ PONOWNIE ROZMIESZCZENIE OTWORÓW!"});
 }
 
+TEST_F(EndPlateJoint, EveryRefusalAfterTheHeadBreaksOffTheReport) {
+  // Each refusal of the rows, the thickness or an input after the head: its message,
+  // the report ending in the broken-off line with its number used, and the panel's
+  // previous (failing) factor left, not a pass of this calculation.
+  enum Element { kIpe, kRibbed28, kRibbed29, kRibbed30, kFlat };
+  struct Case {
+    const char* what;
+    Element element;
+    int layout;
+    double c1, c2, c5, t, Mx;
+    byte category;
+    const char* message;  // a part of the last message shown
+  };
+  const Case cases[] = {
+      {"I, row 1 on the flange weld", kIpe, -3, 208, 40, 0, 2.0, 60, 1, "SZEREGU 1 NA SPOINIE"},
+      {"flat, plate too thin", kFlat, 2, 50, 0, 0, 0.4, 0, 1, "< tmin"},
+      {"E, service forces left with Esc", kIpe, -3, 208, 81, 0, 2.0, 60, 2, ""},
+      {"rib 30, layout 8 with c2 0: row 6 on the weld", kRibbed30, 8, 104, 0, 204, 2.0, 80, 1, "SZEREGU 6 NA SPOINIE"},
+      {"rib 28, layout 9 forms no row", kRibbed28, 9, 104, 81, 204, 2.0, 80, 1, "NIE DAJE SZEREGU"},
+      {"rib 28, row 5 too near the compressed flange", kRibbed28, 2, 104, 81, 80, 2.0, -40, 1,
+       "NIE PRZENOSI MOMENTU"},
+      {"rib 28, plate too thin", kRibbed28, 2, 104, 81, 204, 0.8, 80, 1, "< tmin"},
+      {"ribs 29, plate too thin", kRibbed29, 0, 360, 420, 0, 0.8, 80, 1, "< tmin"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start("");
+    if (c.element == kFlat) {
+      PutBuiltUp(1, 23, 20, 0, 0, 2.0);
+      WeldThroatNominal[1] = 0.6;
+      WeldThroatNominal[2] = 0;
+      EndPlateRowDistances[1] = 90;
+      EndPlateHeightPart1 = EndPlateHeightPart2 = 10;
+      ForceN = 300;
+    } else if (c.element != kIpe) {
+      ElementSectionTypes[1] = c.element == kRibbed28 ? 28 : c.element == kRibbed29 ? 29 : 30;
+      SecB[1] = 10;
+      PutBolts(2.0, 5, 2);
+      EndPlateHeightPart1 = 21.5;
+      EndPlateHeightPart2 = 25.71;
+    }
+    EndPlateLayoutType = c.layout;
+    EndPlateColDistances[1] = c.c1;
+    EndPlateColDistances[2] = c.c2;
+    EndPlateColDistances[5] = c.c5;
+    SecT[2] = c.t;
+    ForceMx = c.Mx;
+    BoltCategory = c.category;
+    SaveDefinition();
+    UtilisationDesign = 3.5;
+    Calculate("");
+    EXPECT_TRUE(BrokenOff());
+    EXPECT_EQ(UtilisationDesign, 3.5);
+    const std::vector<std::string> messages = Messages();
+    if (*c.message) {
+      ASSERT_FALSE(messages.empty());
+      EXPECT_NE(messages.back().find(c.message), std::string::npos) << messages.back();
+    }
+  }
+}
+
 TEST_F(EndPlateJoint, AfterTheCalculationTheClassChangesWithoutANewReport) {
   // "ZMIANA KLASY ŚRUB", then 8.8 one down to 10.9.
   Calculate("key Enter\nkey Down\nkey Enter\nkey Down\nkey Enter\n");

@@ -99,6 +99,46 @@ TEST_F(EndPlateReport, FlatBarInTension) {
   EXPECT_EQ(ReportBytes(), Fixture("flat_bar_tension"));
 }
 
+TEST_F(EndPlateReport, IpeWithAnAxialForceBesideTheMoment) {
+  // M20 8.8 not preloaded: the class advice is kept with Enter. Layout -6 with four
+  // bolts in rows 1 and 2; N 300 kN is partly taken by the moment part, the rest spread
+  // by the balanced axial factors; row 2 with omega 0.9.
+  PutBolts(2.0, 8, 2);
+  EndPlateLayoutType = -6;
+  EndPlateRowDistances[2] = 178;
+  EndPlateColDistances[3] = 60;
+  EndPlateHalfWidth = 12;
+  EndPlateHeightPart1 = EndPlateHeightPart2 = 21.5;
+  ForceN = 300;
+  ForceMx = 40;
+  ForceVy = 60;
+  SaveDefinition();
+  Calculate(std::string("key Enter\n") + kThicknessThenExit);
+  EXPECT_EQ(ReportBytes(), Fixture("ipe300_axial_and_moment"));
+  EXPECT_NEAR(UtilisationDesign, 0.297609, 1e-6);
+}
+
+TEST_F(EndPlateReport, CategoryEWithTheServiceForces) {
+  // The service forces proposed (the design forces over 1.3) and the form's message,
+  // fitted holes: set 1 for bearing and tension, set 2 for slip and opening with the
+  // outer row at its full lever; omega 0.9 and 0.8 at row 2.
+  BoltCategory = 2;
+  FrictionCoefficient = 0.3;
+  EndPlateLayoutType = -4;
+  EndPlateRowDistances[2] = 178;
+  EndPlateColDistances[2] = 81;
+  EndPlateHalfWidth = 12;
+  EndPlateHeightPart1 = EndPlateHeightPart2 = 21.5;
+  ForceN = 100;
+  ForceMx = 60;
+  ForceVy = 80;
+  SaveDefinition();
+  Calculate(std::string("key Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n") + kThicknessThenExit);
+  EXPECT_EQ(ReportBytes(), Fixture("ipe300_service_forces"));
+  EXPECT_NEAR(UtilisationDesign, 0.309858, 1e-6);
+  EXPECT_NEAR(UtilisationCharacteristic, 0.321292, 1e-6);
+}
+
 TEST_F(EndPlateReport, IWithARibAtOneFlange) {
   PutIPE300();
   ElementSectionTypes[1] = 28;
