@@ -98,10 +98,10 @@ void DrawGirderBolts(const TGirderNotch& notch, const TGirderBoltLayout& bolts, 
   if (bolts.Nx > 1) DrawDimensionText(xLast, level, columnX(1), yBeamBottom, 1, colour, named ? "a" : Mm(bolts.A, 0));
   DrawDimensionText(xStiff, level, xLast, yBeamBottom, 1, colour, named ? "a1" : Mm(bolts.A1, 0));
   const int xDim = std::min(xStiff, xLast) - 20;
-  const int yLow = rowY(1);
+  const int yLow = rowY(bolts.Ny);  // the lowest row: c1 runs from it to the beam bottom
   if (bolts.Ny > 1) {
     const std::string label = FormatBoltCountLabel(bolts.Ny - 1, named ? "c" : "", bolts.C / (bolts.Ny - 1));
-    DrawDimensionText(xLast, rowY(bolts.Ny), xDim, yLow, 2, colour, label);
+    DrawDimensionText(xLast, rowY(1), xDim, yLow, 2, colour, label);
   }
   DrawDimensionText(xLast, yLow, xDim, yBeamBottom, 2, colour, named ? "c1" : Mm(bolts.C1, 0));
   if (mode == 2) OutTextColor(AccentColor, 210, 45, std::string(1, PlCapS) + "RUBY " + WebBoltName + BoltCategoryCaption());

@@ -238,7 +238,7 @@ void RunType2DataMenu() {
         break;
       case 2:
         ChooseSection(2, ElementSectionTypes[1] == kSecCircularTube ? 7 : 6);
-        if (InputStatus == kInputMenuEsc) break;
+        if (InputStatus != kInputEntered) break;  // element II stays as it was
         SecDefined[2] = 1;
         CoverPlateCaption = W("NAKŁADKI:ŚRODN./PAS");
         DrawElementCaption(2);
@@ -251,11 +251,7 @@ void RunType2DataMenu() {
         break;
       case 3:
         ChooseSteelGradeElementII();
-        if (InputStatus == kInputMenuEsc) {
-          Type2MenuItem = 7;
-          InputStatus = kInputEntered;
-          goto leave;
-        }
+        if (InputStatus == kInputMenuEsc) goto leave;
         if (ElementSectionTypes[2] == kSecCoverPlates && FlangePlateWidth > 0) UpdateElement3Strength();
         break;
       case 4:

@@ -1,7 +1,9 @@
 // Time of one girder-to-beam calculation with its report on the headless backend: IPE
 // 200 on an IPE 300 girder, one column of two M20 bolts, in category A (hole menu and
 // after-calculation menu keyed) and in category B with the characteristic pass (the
-// service-force form as well).
+// service-force form as well). The joint drawing is never chosen. The service-force form
+// of category B draws element I's section as every input screen of forces does; it runs
+// inside the calculation, so it is timed on its own as well, to show its share.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "../calculations/girder_beam/girder_beam_support.h"
 #include "bench_window.h"
 #include "calculations/calculations.h"
+#include "members/forces.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
 #include "state/report.h"
@@ -33,7 +36,10 @@ void PutJoint(byte category) {
   CfgFullOutput = 1;
 }
 
-void BM_GirderBeamCalculation(benchmark::State& state) {
+// Runs `body` kCalculationsPerBatch times per iteration on a fresh window fed by the keys
+// of one run repeated, with the joint of the category given.
+template <typename Body>
+void RunGirderBatches(benchmark::State& state, byte category, const char* keysOfOneRun, Body body) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("vel-mira-bench-girder-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
@@ -42,8 +48,7 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
   SetStartValues();
   ReportFile.Name = "wyniki1.rob";
   std::string script;
-  const byte category = byte(state.range(0));
-  for (int i = 0; i < kCalculationsPerBatch; ++i) script += kKeysOfOneCalculation[category];
+  for (int i = 0; i < kCalculationsPerBatch; ++i) script += keysOfOneRun;
   int64_t done = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -54,7 +59,7 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
     }
     PutJoint(category);
     state.ResumeTiming();
-    for (int i = 0; i < kCalculationsPerBatch; ++i) CalcGirderBeamJoint();
+    for (int i = 0; i < kCalculationsPerBatch; ++i) body();
     done += kCalculationsPerBatch;
     state.PauseTiming();
     form.reset();
@@ -65,6 +70,17 @@ void BM_GirderBeamCalculation(benchmark::State& state) {
   std::filesystem::current_path(oldDir);
   std::filesystem::remove_all(dir);
 }
+
+void BM_GirderBeamCalculation(benchmark::State& state) {
+  const byte category = byte(state.range(0));
+  RunGirderBatches(state, category, kKeysOfOneCalculation[category], [] { CalcGirderBeamJoint(); });
+}
 BENCHMARK(BM_GirderBeamCalculation)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The service-force form of category B alone: Vy, the divisor, the key after the values.
+void BM_GirderServiceForceForm(benchmark::State& state) {
+  RunGirderBatches(state, 2, "key Enter\nkey Enter\nkey Enter\n", [] { InputServiceForces(5); });
+}
+BENCHMARK(BM_GirderServiceForceForm)->Unit(benchmark::kMillisecond);
 
 }  // namespace

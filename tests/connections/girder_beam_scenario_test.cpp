@@ -3,6 +3,7 @@
 // definition half made, which the calculation now refuses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "../support/scenario.h"
@@ -37,6 +38,16 @@ bool Logged(const ScenarioResult& r, const std::string& line) {
 
 const char kRefusedLayout[] = "NIEDOZWOLONA ZMIANA ŚREDNICY LUB ODLEGŁOŚCI ŚRUB";
 
+// The top left corner of the first run of a snap that reads `text` exactly.
+bool RunCorner(const ScenarioResult& r, const std::string& snap, const std::string& text, int& x, int& y) {
+  for (const std::string& line : r.SnapLines(snap)) {
+    int colour = 0, used = 0;
+    if (std::sscanf(line.c_str(), "%d,%d,%d,%n", &x, &y, &colour, &used) == 3 && line.substr(used) == text)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // The joint described and calculated; the drawing shown (snap) and printed once.
@@ -55,6 +66,15 @@ TEST(GirderBeamScenario, DescribedCalculatedDrawnAndPrinted) {
   EXPECT_TRUE(r.Shows("approved", "RUBY M20 5.8 KAT. A"));  // Ś plain by the configuration
   EXPECT_TRUE(r.Shows("drawing", "OBLICZ.=0.76"));
   EXPECT_TRUE(r.Shows("drawing", "72.0"));
+  // Vertical labels stand at the middle of their spans, horizontal ones likewise: a1 (30)
+  // and a2 (31) lie s (a1 + a2) / 2 apart, s the drawing scale in pixels per cm. The
+  // spread c (78) runs between the bolts and c1 (61) from the lowest bolt to the beam
+  // bottom, so their labels lie s (c + c1) / 2 apart.
+  int x30 = 0, y30 = 0, x31 = 0, y31 = 0, x78 = 0, y78 = 0, x61 = 0, y61 = 0;
+  ASSERT_TRUE(RunCorner(r, "drawing", "30", x30, y30) && RunCorner(r, "drawing", "31", x31, y31));
+  ASSERT_TRUE(RunCorner(r, "drawing", "78", x78, y78) && RunCorner(r, "drawing", "61", x61, y61));
+  const double s = 2.0 * (x31 - x30) / (3.0 + 3.1);
+  EXPECT_NEAR(y61 - y78, s * (7.8 + 6.1) / 2, 2.0);
   EXPECT_TRUE(Logged(r, "print: "));
   const std::string report = r.File("wyniki1.rob");
   EXPECT_NE(report.find("c1[mm]=61 1 x c[mm]=78"), std::string::npos);

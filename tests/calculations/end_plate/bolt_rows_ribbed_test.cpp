@@ -97,4 +97,60 @@ TEST_F(BoltRowsRibbed, RibsOnBothFlangesKeepTheirFourRowsAlsoUnderCompression) {
   EXPECT_DOUBLE_EQ(calc.PlateTmin, 1e-6);
 }
 
+TEST_F(BoltRowsRibbed, AxialForceBesideTheMoment) {
+  // Tension beside the moment, in categories D and E: the rib's correction of the moment,
+  // the axial part reduced by the moment part, the axial factors balanced about the
+  // rib's centre, layout 8 with its factors by the rib, and the fixed factors of the ribs
+  // on both flanges. Worked in fixtures/derive_ribbed_row_forces.py.
+  struct Case {
+    const char* what;
+    byte type, category;
+    int layout;
+    double N, Mx, charN, charMx, c1, c2, c3, c5;
+    double scale, scaleChar;
+    double coef[6], slipCoef[6];
+  };
+  const Case cases[] = {
+      {"28, layout 2, E", 28, 2, 2, 40, 80, 30, 50, 104, 81, 0, 204, 64.839609, 44.147720,
+       {0.8, 1.0, 0, 0, 0, 0}, {0.7, 1.0, 0, 0, 0, 0}},
+      {"28, layout 5, D, negative moment", 28, 1, 5, 100, -60, 0, 0, 104, 81, 60, 204, 106.790478, 1e-6,
+       {0, 0, 0, 0, 1.0, 0}, {0, 0, 0, 0, 0, 0}},
+      {"28, layout 8, E", 28, 2, 8, 30, 60, 20, 40, 104, 150, 0, 204, 96.571777, 64.381185,
+       {0, 1.0, 0, 0, 0, 0}, {0, 1.0, 0, 0, 0, 0}},
+      {"29, E", 29, 2, 7, 50, 70, 30, 50, 365, 408, 0, 0, 52.021522, 45.697048,
+       {0, 0, 0, 0, 0.8, 1.0}, {0, 0, 0, 0, 0.8, 1.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Start("");
+    PutRibbed(c.type, c.layout);
+    EndPlateColDistances[1] = c.c1;
+    EndPlateColDistances[2] = c.c2;
+    EndPlateColDistances[3] = c.c3;
+    EndPlateColDistances[5] = c.c5;
+    BoltCategory = c.category;
+    PlaneN = c.N;
+    PlaneMx = c.Mx;
+    StartReportFile();
+    TEndPlateCalc calc{};
+    calc.CharPlaneN = c.charN;
+    calc.CharPlaneMx = c.charMx;
+    calc.AngleFactor1 = calc.AngleFactor2 = 1;
+    calc.LayoutTypeAbs = byte(c.layout);
+    CalcEndPlateBoltResistances(calc);
+    if (c.type == 29)
+      CalcBoltRowsRibbedIBoth(calc);
+    else
+      CalcBoltRowsRibbedI(calc);
+    EXPECT_NEAR(calc.TensionScale, c.scale, 1e-5);
+    EXPECT_NEAR(calc.TensionScaleChar, c.scaleChar, 1e-5);
+    for (int j = 1; j <= 6; ++j) {
+      EXPECT_NEAR(calc.RowTensionCoef[j], c.coef[j - 1], 1e-6) << j;
+      if (c.category == 2) {
+        EXPECT_NEAR(calc.RowSlipCoef[j], c.slipCoef[j - 1], 1e-6) << j;
+      }
+    }
+  }
+}
+
 }  // namespace

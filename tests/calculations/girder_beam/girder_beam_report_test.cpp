@@ -66,6 +66,28 @@ TEST_F(GirderBeamReportTest, CategoryBAddsTheCharacteristicSlipCheck) {
   EXPECT_NEAR(UtilisationDesign, 0.7578, 0.0005);
 }
 
+// Category B with two columns of four preloaded bolts sheared in the thread, oversized
+// holes and a negative shear: the group under V.e, the net areas of the larger holes,
+// and section 1-1 too weak, which warns and lets the report go on to the slip check.
+TEST_F(GirderBeamReportTest, TwoColumnsOfFourInCategoryBWithOversizedHoles) {
+  CfgFullOutput = 1;
+  PutHeb300(1);
+  PutIpe200(2);
+  PutSt3(1.0);
+  PutGirderBolts(8);
+  WebBoltShearPlane = 2;
+  PutGirderJoint(1.2, 14.5, 2.8, 2, 4, 3.0, 7.0, 3.0, 3.5, 9.0);
+  PutShearOnly(-45);
+  BoltCategory = 2, BoltsPrestressed = 1, FrictionCoefficient = 0.25;
+  // Service form: Vy, the divisor, a key; the oversized holes; the warning; "W".
+  EXPECT_EQ(Calculate("key Enter\nkey Enter\nkey Enter\nkey Down\nkey Enter\nkey Enter\nkey W\n"),
+            Fixture("two_by_four_category_b.rob"));
+  EXPECT_TRUE(LogHas("NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!"));
+  EXPECT_NEAR(BoltUtilisation, 1.1588, 0.0005);
+  EXPECT_NEAR(UtilisationCharacteristic, 0.4012, 0.0005);
+  EXPECT_NEAR(UtilisationDesign, 1.2542, 0.0005);
+}
+
 // Esc in the hole menu ends the report after the hole sentence, without the end line.
 TEST_F(GirderBeamReportTest, EscInTheHoleMenuClosesTheReport) {
   PutIpe200OnIpe300(5);
