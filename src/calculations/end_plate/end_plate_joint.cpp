@@ -246,7 +246,7 @@ void CalcEndPlateBoltedJoint() {
   WriteReportHead(false);
   WriteEndPlateData();
   if (BoltCategory == 2) InputServiceForces(3);
-  bool goOn = InputStatus != 1;
+  bool goOn = InputStatus != 1, rowsRefused = false;
   if (goOn) {
     ForceMy = 0;
     ForceVx = 0;
@@ -261,11 +261,14 @@ void CalcEndPlateBoltedJoint() {
     CalcAngleFactors(JointRotation, calc.AngleFactor1, calc.AngleFactor2, JointAngle);
     calc.LayoutTypeAbs = byte(std::min(std::abs(EndPlateLayoutType), 255));
     goOn = CalcEndPlateRows(calc);
+    rowsRefused = !goOn;
   }
-  // Every refusal after the head, also one of the rows of a ribbed I, leaves a report
-  // that says it was broken off.
+  // A refusal after the head ends the report with the broken-off line; a refusal of the
+  // rows of an I with ribs (types 28 to 30) closes it without that line, the reason
+  // having been shown in its message.
   if (!goOn) {
-    WriteCalcBrokenOff();
+    const byte type = ElementSectionTypes[1];
+    if (!(rowsRefused && type >= 28 && type <= 30)) WriteCalcBrokenOff();
     CloseReportFile();
     return;
   }

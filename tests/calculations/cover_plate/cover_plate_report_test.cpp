@@ -120,6 +120,41 @@ class CoverPlateReportTest : public ScreenTest {
     SecJx[1] = 1910;
     SecJy[1] = 148;
   }
+  // The UPN 200 with two-sided web and flange plates, preloaded 8.8 bolts (a single flange
+  // row off the centre line) and every force but the torsion.
+  void UseChannelJointOfBothGroups(byte category) {
+    UseChannel();
+    ForceN = 80;
+    ForceVx = 2;
+    ForceVy = 30;
+    ForceMx = 8;
+    ForceMy = 0.5;
+    BoltCategory = category;
+    BoltsPrestressed = 1;
+    FrictionCoefficient = 0.45;
+    WebPlateThickness = 0.6;
+    WebPlateWidth = 14;
+    FlangePlateThickness = 0.8;
+    FlangePlateWidth = 7.5;
+    LapLengthAf = 15.8;
+    WebBoltDiameter = 1.6;
+    WebBoltClassIndex = 8;
+    WebBoltMenuIndex = 28;
+    WebBoltName = "M16  8.8";
+    WebBoltNx = WebBoltNy = 2;
+    WebBoltDist1 = 4;
+    WebBoltDist2 = 6;
+    FlangeBoltDiameter = 1.2;
+    FlangeBoltClassIndex = 8;
+    FlangeBoltMenuIndex = 18;
+    FlangeBoltName = "M12  8.8";
+    FlangeBoltNx = 3;
+    FlangeBoltNy = 1;
+    FlangeBoltDist1 = FlangeBoltDist2 = 1.0;
+    FlangeBoltDist5 = 5;
+    FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
+    Define();
+}
   void SetWebBolts(byte cls, const std::string& name) {
     WebBoltDiameter = 2.0;
     WebBoltClassIndex = cls;
@@ -217,38 +252,16 @@ TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
 // web share of the axial force and minor-axis moment and the flange group centre off the
 // flange's centre line, and checks every group on slip.
 TEST_F(CoverPlateReportTest, ChannelInACategoryCJoint) {
-  UseChannel();
-  ForceN = 80;
-  ForceVx = 2;
-  ForceVy = 30;
-  ForceMx = 8;
-  ForceMy = 0.5;
-  BoltCategory = 3;
-  BoltsPrestressed = 1;
-  FrictionCoefficient = 0.45;
-  WebPlateThickness = 0.6;
-  WebPlateWidth = 14;
-  FlangePlateThickness = 0.8;
-  FlangePlateWidth = 7.5;
-  LapLengthAf = 15.8;
-  WebBoltDiameter = 1.6;
-  WebBoltClassIndex = 8;
-  WebBoltMenuIndex = 28;
-  WebBoltName = "M16  8.8";
-  WebBoltNx = WebBoltNy = 2;
-  WebBoltDist1 = 4;
-  WebBoltDist2 = 6;
-  FlangeBoltDiameter = 1.2;
-  FlangeBoltClassIndex = 8;
-  FlangeBoltMenuIndex = 18;
-  FlangeBoltName = "M12  8.8";
-  FlangeBoltNx = 3;
-  FlangeBoltNy = 1;
-  FlangeBoltDist1 = FlangeBoltDist2 = 1.0;
-  FlangeBoltDist5 = 5;
-  FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
-  Define();
+  UseChannelJointOfBothGroups(3);
   EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_category_c"));
+}
+
+// The same channel joint in category B: the characteristic channel factor, the design
+// checks on shear and bearing and the characteristic checks of both groups on slip.
+TEST_F(CoverPlateReportTest, ChannelInACategoryBJoint) {
+  UseChannelJointOfBothGroups(2);
+  // Service forces: the design forces over 1.30, as offered.
+  EXPECT_EQ(Run("key Enter 7\nkey Enter\nkey W\n"), Fixture("channel_category_b"));
 }
 
 // The channel in category A with one-sided plates, compressed and bent the other way: the

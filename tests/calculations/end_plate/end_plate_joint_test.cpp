@@ -257,7 +257,8 @@ TEST_F(EndPlateJoint, NoBoltRowIsRefusedInsteadOfAZeroResult) {
 
 TEST_F(EndPlateJoint, EveryRefusalAfterTheHeadBreaksOffTheReport) {
   // Each refusal of the rows, the thickness or an input after the head: its message,
-  // the report ending in the broken-off line with its number used, and the panel's
+  // the report ending in the broken-off line with its number used (for the rows of an
+  // I with ribs, closed with no further line and no end line), and the panel's
   // previous (failing) factor left, not a pass of this calculation.
   enum Element { kIpe, kRibbed28, kRibbed29, kRibbed30, kFlat };
   struct Case {
@@ -306,7 +307,15 @@ TEST_F(EndPlateJoint, EveryRefusalAfterTheHeadBreaksOffTheReport) {
     SaveDefinition();
     UtilisationDesign = 3.5;
     Calculate("");
-    EXPECT_TRUE(BrokenOff());
+    if (c.element == kRibbed28 || c.element == kRibbed29 || c.element == kRibbed30) {
+      const std::vector<std::string> lines = ReportLines();
+      EXPECT_EQ(CalcNumber, 8);
+      ASSERT_FALSE(lines.empty());
+      EXPECT_NE(lines.back(), "OBLICZENIA PRZERWANE!");
+      for (const std::string& line : lines) EXPECT_EQ(line.find("KONIEC OBLICZENIA"), std::string::npos);
+    } else {
+      EXPECT_TRUE(BrokenOff());
+    }
     EXPECT_EQ(UtilisationDesign, 3.5);
     const std::vector<std::string> messages = Messages();
     if (*c.message) {
