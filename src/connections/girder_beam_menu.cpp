@@ -19,6 +19,7 @@
 #include "screen/menu_engine.h"
 #include "screen/menu_texts.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/girder_beam.h"
 #include "state/lap_bolted.h"
@@ -28,9 +29,7 @@
 
 namespace {
 
-constexpr byte kBackToDataMenu = 'd';
 
-bool IsDoublySymmetricI(byte type) { return (type >= 1 && type <= 4) || type == 13; }
 bool IsIOrChannel(byte type) { return (type >= 1 && type <= 6) || type == 13; }
 
 void FillGirderBeamDataMenuItems() {
@@ -187,7 +186,7 @@ void LeaveGirderBeamDataMenu() {
     ChooseFromMenu(8, DataMenuItem, true, true, 104, 52, DataMenuItem);
     return;
   }
-  InputStatus = kBackToDataMenu;
+  InputStatus = kInputToDataMenu;
 }
 
 }  // namespace

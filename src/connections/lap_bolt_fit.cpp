@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "screen/main_screen.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
@@ -24,8 +25,7 @@ bool RefuseFit(const std::string& cause) {
 }  // namespace
 
 bool LapFlangeBoltsMirrored() {
-  const byte t = ElementSectionTypes[1];
-  return (t >= 1 && t <= 4) || t == 13;
+  return IsDoublySymmetricI(ElementSectionTypes[1]);
 }
 
 bool CheckFlangeBoltFit(TBoltLayoutDraft& draft, double& outer, double& inner, int& kMin, int& kMax) {

@@ -66,3 +66,6 @@ constexpr byte kSecITeeRibBottom = 30;  // on the bottom flange
 // Element II only.
 constexpr byte kSecEndPlate = 100;  // a plate (end plate)
 constexpr byte kSecCoverPlates = 200;  // cover plates or a stiffener
+
+// A rolled I-section (types 1 to 4) or the welded doubly symmetric I.
+constexpr bool IsDoublySymmetricI(byte type) { return (type >= kSecNormalI && type <= kSecHEA) || type == kSecWeldedI; }

@@ -3,11 +3,8 @@
 // report written. The key script answers the hole menu with Enter and leaves the
 // after-calculation menu with "W", so nothing is drawn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -85,24 +82,10 @@ void SetJoint(bool stiffener) {
 }
 
 void RunCalculations(benchmark::State& state, bool stiffener) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("vel-mira-bench-k46-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
   std::string script;
   for (int i = 0; i < kCalculations; ++i) script += "key Enter\nkey W\n";
-  auto form = StartBenchWindow(script, dir.string());
-  ReportFile.Name = "wyniki1.rob";
-  SetJoint(stiffener);
-  for (auto _ : state) CalcBoltedCoverPlateJoint(stiffener);
-  std::ifstream in(ReportFile.Name, std::ios::binary);
-  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
-    state.SkipWithError(("no whole report written: " + report).c_str());
-  form.reset();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  RunCalculationBenchmark(state, "k46", script, [stiffener] { SetJoint(stiffener); },
+                          [stiffener] { CalcBoltedCoverPlateJoint(stiffener); });
 }
 
 void BM_CoverPlateCalculation(benchmark::State& state) { RunCalculations(state, false); }

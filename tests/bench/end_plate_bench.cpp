@@ -3,12 +3,9 @@
 // report written. The key script answers the thickness message with Enter and leaves
 // the after-calculation menu with "W", so nothing is drawn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -61,24 +58,9 @@ void SetJoint() {
 }
 
 void BM_EndPlateCalculation(benchmark::State& state) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                    ("vel-mira-bench-k3-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
   std::string script;
   for (int i = 0; i < kCalculations; ++i) script += "key Enter\nkey W\n";
-  auto form = StartBenchWindow(script, dir.string());
-  SetJoint();
-  ReportFile.Name = "wyniki1.rob";
-  for (auto _ : state) CalcEndPlateBoltedJoint();
-  std::ifstream in(ReportFile.Name, std::ios::binary);
-  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
-    state.SkipWithError(("no whole report written: " + report).c_str());
-  form.reset();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  RunCalculationBenchmark(state, "k3", script, SetJoint, [] { CalcEndPlateBoltedJoint(); });
 }
 
 BENCHMARK(BM_EndPlateCalculation)->Unit(benchmark::kMicrosecond)->Iterations(kCalculations);

@@ -2,12 +2,9 @@
 // IPE 300 under N, Mx and Vy, and a flat bar lapped two-sided on a flat bar under N. The
 // key script leaves the after-calculation menu with "W", so nothing is drawn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "bench_window.h"
@@ -101,24 +98,9 @@ void SetLappedFlatBar() {
 }
 
 void RunCalculations(benchmark::State& state, void (*setJoint)()) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vel-mira-bench-k2-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
   std::string script;
   for (int i = 0; i < kCalculations; ++i) script += "key W\n";
-  auto form = StartBenchWindow(script, dir.string());
-  ReportFile.Name = "wyniki1.rob";
-  setJoint();
-  for (auto _ : state) CalcLapWeldedJoint();
-  std::ifstream in(ReportFile.Name, std::ios::binary);
-  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
-    state.SkipWithError(("no whole report written: " + report).c_str());
-  form.reset();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  RunCalculationBenchmark(state, "k2", script, setJoint, [] { CalcLapWeldedJoint(); });
 }
 
 void BM_LapWeldedCoverPlates(benchmark::State& state) { RunCalculations(state, SetCoverPlates); }

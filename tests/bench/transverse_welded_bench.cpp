@@ -3,14 +3,12 @@
 // headless window is closing, so the after-calculation menu returns at once on
 // "WYJŚCIE" and nothing is drawn.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
+#include "bench_window.h"
 #include "calculations/calculations.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
@@ -28,22 +26,6 @@
 #include "state/welds.h"
 
 namespace {
-
-std::unique_ptr<TForm2> StartClosingWindow(const std::string& dir) {
-  plat::headless::Options options;
-  options.outDir = dir;
-  plat::headless::UseHeadlessBackend(options);
-  Form2 = nullptr;
-  auto form = std::make_unique<TForm2>();
-  Form2 = form.get();
-  form->Create();
-  plat::headless::SetScreenForm(form.get());
-  form->Show();
-  KeyCount = 0;
-  ScreenSaveCount = 1;
-  ProgramClosing = 1;
-  return form;
-}
 
 void SetIpe300Joint() {
   LoadElementSection(1);
@@ -79,25 +61,15 @@ void SetIpe300Joint() {
 }
 
 void BM_TransverseWeldedCalculation(benchmark::State& state) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vel-mira-bench-k1-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
-  auto form = StartClosingWindow(dir.string());
-  ReportFile.Name = "wyniki1.rob";
-  SetIpe300Joint();
-  for (auto _ : state) {
+  // The program closing, the after-calculation menu is left at once.
+  auto setJoint = [] {
+    ProgramClosing = 1;
+    SetIpe300Joint();
+  };
+  RunCalculationBenchmark(state, "k1", "", setJoint, [] {
     AfterCalcChoice = 3;
     CalcWeldedEndJoint();
-  }
-  std::ifstream in(ReportFile.Name, std::ios::binary);
-  const std::string report((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (report.find("KONIEC OBLICZENIA:") == std::string::npos)
-    state.SkipWithError(("no whole report written: " + report).c_str());
-  form.reset();
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
+  });
 }
 BENCHMARK(BM_TransverseWeldedCalculation)->Unit(benchmark::kMicrosecond);
 

@@ -18,6 +18,7 @@
 #include "screen/menu_engine.h"
 #include "screen/main_screen.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
@@ -261,7 +262,7 @@ bool CalcFlangeGroups(TCoverPlateCalc& c) {
   if (t == 23) return true;
   DistributeForcesToCoverPlates(1, ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.Factor);
   CalcFlangeForcePair(ForceMs);
-  c.FlangeOfISection = (t >= 1 && t <= 4) || t == 13;
+  c.FlangeOfISection = IsDoublySymmetricI(t);
   if (c.Sets == 2) {
     if (AllTiny(PlaneN, PlaneVx, PlaneMy, FlangeForceA)) return true;
     WriteReportLine("");

@@ -10,6 +10,7 @@
 #include "screen/format.h"
 #include "screen/main_screen.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
 #include "state/menus.h"
@@ -42,15 +43,13 @@ const double AxialRowFactors[3][7] = {
     {0, 0.6, 1.0, 0.8, 0.8, 1.0, 0.6},
 };
 
-bool IFamily(byte type) { return (type >= 1 && type <= 4) || type == 13; }
-
 bool In(byte t, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), t) != set.end(); }
 
 // The factor rows k1 (set 1) and k2 (set 2) of BoltRowFactors for layouts 2 to 12.
 void SelectRowFactorSetsI(TEndPlateCalc& calc) {
   const byte t = calc.LayoutTypeAbs;
   const byte type = ElementSectionTypes[1];
-  const bool i = IFamily(type);
+  const bool i = IsDoublySymmetricI(type);
   const bool large = BoltDiameter > 2.0;
   byte k1 = 0, k2 = 0;
   if (In(t, {2, 3, 5, 9})) {
@@ -296,7 +295,7 @@ void CalcBoltRowsISection(TEndPlateCalc& calc) {
     return;
   }
   const byte type = ElementSectionTypes[1];
-  const bool iFamily = IFamily(type);
+  const bool iFamily = IsDoublySymmetricI(type);
   double* y = calc.RowY;
   y[2] = EndPlateColDistances[1] / 20;
   y[1] = y[2] + EndPlateColDistances[2] / 10;

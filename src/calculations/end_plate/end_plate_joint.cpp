@@ -25,6 +25,7 @@
 #include "screen/main_screen.h"
 #include "screen/menu_texts.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/joint.h"
 #include "state/forces.h"
@@ -178,7 +179,7 @@ bool CheckEndPlateJointShape() {
 
 bool EndPlateWeldedToWebOnly() {
   const byte type = ElementSectionTypes[1];
-  return ((type >= 1 && type <= 4) || type == 13) && JointAngle == 90 && WeldThroatNominal[1] == 0 &&
+  return IsDoublySymmetricI(type) && JointAngle == 90 && WeldThroatNominal[1] == 0 &&
          WeldThroatNominal[2] > 0;
 }
 
