@@ -3,7 +3,8 @@
 //
 // What the folder calculations/common holds, header by header:
 //   calc_frame.h            this file: report skeleton and numbering, report texts,
-//                           results shown in the panel, after-calculation menu, drawing
+//                           factors (LoadRatio, FactorText) and the panel's result,
+//                           after-calculation menu, drawing
 //   checks.h                CheckElementIIReady, CheckSectionsUnchanged,
 //                           CheckElementIISectionUnchanged, CheckCoverPlatesDefined,
 //                           CheckWeldThroatsUnchanged
