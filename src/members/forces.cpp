@@ -42,10 +42,6 @@ const TForceField kForceFields[kForceCount] = {
 
 using TAsked = bool[kForceCount];
 
-bool IsClosedSection(byte type) {
-  return type == kSecCircularTube || type == kSecRectangularTube || type == kSecWeldedBox || type == kSecChannelBox;
-}
-
 // The forces element I's section type can carry.
 void CarriedForces(TAsked& asked) {
   const byte type = ElementSectionTypes[1];
@@ -54,7 +50,7 @@ void CarriedForces(TAsked& asked) {
     for (int f = kMx; f < kForceCount; ++f) asked[f] = false;
   } else if (type == kSecPlate) {
     asked[kMy] = asked[kVx] = asked[kMs] = false;
-  } else if (!IsClosedSection(type)) {
+  } else if (!IsClosed(type)) {
     asked[kMs] = false;
   }
 }
@@ -153,7 +149,7 @@ void ZeroForcesBySectionType() {
     if (ForceVx != 0 || ForceMy != 0 || ForceMs != 0) ShowZeroingNote(W("Z ZAŁOŻENIA Vx=0, My=0, Ms=0"));
     ForceVx = ForceMy = ForceMs = 0;
   }
-  if (!IsClosedSection(type)) {
+  if (!IsClosed(type)) {
     if (ForceMs != 0) ShowZeroingNote(W("Z ZAŁOŻENIA Ms=0"));
     ForceMs = 0;
   }
@@ -182,13 +178,13 @@ void InputServiceForces(byte kind) {
   constexpr double kProposedDivisor = 1.3;
   TAsked asked;
   for (int f = 0; f < kForceCount; ++f) asked[f] = false;
-  if (kind == 5) {
+  if (kind == kKindGirderBeam) {
     asked[kVy] = true;
-  } else if (kind == 3 || ElementSectionTypes[1] == kSecPlate) {
+  } else if (kind == kKindEndPlate || ElementSectionTypes[1] == kSecPlate) {
     asked[kN] = asked[kMx] = asked[kVy] = true;
   } else {
     asked[kN] = asked[kMx] = asked[kVy] = asked[kMy] = asked[kVx] = true;
-    asked[kMs] = IsClosedSection(ElementSectionTypes[1]);
+    asked[kMs] = IsClosed(ElementSectionTypes[1]);
   }
   DrawForceScreen(asked);
   OutTextColor(AccentColor, 30, 45, W("SIŁY WEWNĘTRZNE W EL.I DLA STANU GRANICZN.II:"));
@@ -254,7 +250,7 @@ void InputServiceForces(byte kind) {
     ClearWorkArea();
   }
   bool refused = false;
-  if (kind == 3 && (CharMx * ForceMx < 0 || CharN * ForceN < 0 || CharVy * ForceVy < 0)) {
+  if (kind == kKindEndPlate && (CharMx * ForceMx < 0 || CharN * ForceN < 0 || CharVy * ForceVy < 0)) {
     ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE RÓŻNE ZNAKI SIŁ ST. GRAN. I i II!"), "", "");
     refused = true;
   }
