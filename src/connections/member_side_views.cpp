@@ -99,7 +99,7 @@ TSideLevels SideViewLevels(byte view, byte n) {
   }
 }
 
-bool HasSideViewAxis(byte t) { return (t >= 1 && t <= 13) || (t >= 15 && t <= 23); }
+bool HasSideViewAxis(byte t) { return t >= kSecNormalI && t <= kSecPlate && t != kSecWeldedMonoI; }
 
 struct TPixel {
   int x, y;

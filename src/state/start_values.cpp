@@ -124,7 +124,7 @@ void SetBoltSet(byte& menuIndex, double& diameter, byte& classIndex, double& wal
 }
 
 void SetStartSection(int n) {
-  ElementSectionTypes[n] = 1;
+  ElementSectionTypes[n] = kSecNormalI;
   SecD[n] = SecH[n] = 20.0;
   SecB[n] = SecBf[n] = 10.0;
   SecBf2[n] = 8.0;
