@@ -277,7 +277,7 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
     DrawWebCoverPlateWelds(k, 0, x0, 350 - d, "", af, tfn);
     DrawWebCoverPlateWelds(k, 0, x0, 350 + d, "", af, tfn);
   }
-  if (t == kSecChannel || t == kSecChannelE) {
+  if (IsChannel(t)) {
     const double th = std::min(twn, bf / 3);
     const int off = Px((bf + th) * zoom / 2) + 1;
     DrawWebCoverPlateWelds(k, 0, x0, CoverPlateType == 1 ? 170 + off : 170 - off, "", aw, th);
