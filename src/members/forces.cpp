@@ -46,7 +46,7 @@ using TAsked = bool[kForceCount];
 void CarriedForces(TAsked& asked) {
   const byte type = ElementSectionTypes[1];
   for (int f = 0; f < kForceCount; ++f) asked[f] = true;
-  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
+  if (IsAngle(type)) {
     for (int f = kMx; f < kForceCount; ++f) asked[f] = false;
   } else if (type == kSecPlate) {
     asked[kMy] = asked[kVx] = asked[kMs] = false;
@@ -69,9 +69,9 @@ void DrawForceScreen(const TAsked& asked) {
 
   const byte type = ElementSectionTypes[1];
   int v = dy, u = dx;
-  if ((type >= kSecTeeNormalI && type <= kSecTallTee) || type == kSecWeldedTee)
+  if (IsTee(type))
     v = RoundToInt(SecDrawScale[1] * SecTf[1] / 2) - 50;
-  if (type == kSecChannel || type == kSecChannelE) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
+  if (IsChannel(type)) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
 
   struct TArrow {
     TForce force;
@@ -140,7 +140,7 @@ void InputInternalForces() {
 
 void ZeroForcesBySectionType() {
   const byte type = ElementSectionTypes[1];
-  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
+  if (IsAngle(type)) {
     if (ForceMx != 0 || ForceVx != 0 || ForceMy != 0 || ForceVy != 0 || ForceMs != 0)
       ShowZeroingNote(W("Z ZAŁOŻENIA Mx=0, Vx=0, My=0, Vy=0, Ms=0"));
     ForceMx = ForceVx = ForceMy = ForceVy = ForceMs = 0;

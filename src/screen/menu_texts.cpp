@@ -64,7 +64,7 @@ void SetConnectionTypeTexts(byte& n) {
   for (byte kind = 1; kind <= 4; ++kind) SetConnectionKindRow(kind);
   n = 4;
   byte type = ElementSectionTypes[1];
-  if ((type >= kSecNormalI && type <= kSecChannelE) || type == kSecWeldedI) {
+  if (IsDoublySymmetricI(type) || IsChannel(type)) {
     n = 6;
     SetConnectionKindRow(5);
     SetConnectionKindRow(6);
