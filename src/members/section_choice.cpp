@@ -58,7 +58,7 @@ void AddItem(TTypeMenu& m, const std::string& text, byte type) {
 void AddRolledItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kRolledItems[type]), type); }
 
 void AddRolledItems(TTypeMenu& m, int last) {
-  for (int i = 1; i <= last; ++i) AddRolledItem(m, byte(i));
+  for (int i = kSecNormalI; i <= last; ++i) AddRolledItem(m, byte(i));
 }
 
 void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kWeldedItems[type - kSecUnequalAngle]), type); }
@@ -194,7 +194,7 @@ void RedrawTypeMenu(const TTypeMenu& m, byte item) {
 void ChooseSection(byte n, byte context) {
   TTypeMenu menu = TypeMenuOfContext(context);
   Work.Name.clear();
-  Work.RibBaseKind = 1;
+  Work.RibBaseKind = kSecNormalI;
   TElementBackup backup;
   bool backupTaken = false;
   byte type = 0;
