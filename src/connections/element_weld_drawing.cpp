@@ -185,7 +185,7 @@ class TWeldDrawing {
     Fillet(2, 1, xFo, yF, xR + 10, yF + in, 2 * LineLength(upper ? 1 : 7));
   }
 
-  // The rib of an I with plate ribs (types 24 to 26) on one side.
+  // The rib of an I with plate ribs on one side.
   void PlateRibSide(bool upper, byte ribLine) const {
     const int xR = X0 + P(d_.Bf / 2), yF = upper ? yT : yB;
     const int out = upper ? -1 : 1;  // the direction away from the centre
@@ -201,7 +201,7 @@ class TWeldDrawing {
     }
   }
 
-  // The rib of an I with tee ribs (types 28 to 30) on one side.
+  // The rib of an I with tee ribs on one side.
   void TeeRibSide(bool upper, byte ribFlangeLine) const {
     const int xR = X0 + P(d_.Bf / 2), yF = upper ? yT : yB;
     const int out = upper ? -1 : 1;
