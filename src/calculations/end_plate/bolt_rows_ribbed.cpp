@@ -15,7 +15,7 @@
 
 namespace {
 
-// Bolts per row (rows 1 to 6) of the layout types 1 to 8 of types 28 and 30.
+// Bolts per row (rows 1 to 6) of the layout types 1 to 8 of a one-sided T-rib.
 const byte BoltsPerRowRibbed[9][7] = {
     {0, 0, 0, 0, 0, 0, 0},
     {0, 0, 2, 0, 0, 2, 0}, {0, 2, 2, 0, 0, 2, 0}, {0, 4, 4, 0, 0, 2, 0}, {0, 2, 2, 2, 0, 2, 0},

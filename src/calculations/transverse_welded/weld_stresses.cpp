@@ -31,7 +31,7 @@ void GuardDivisor(double& value, double sectionValue) {
 
 bool InRange(int i, int first, int last) { return i >= first && i <= last; }
 
-// The share of the shear Vx of flange weld i of an I with one rib (types 28 and 30).
+// The share of the shear Vx of flange weld i of an I with one T-rib.
 double CalcRibbedShearShare(int i) {
   const double h0 = (SecH[1] - SecTf[1]) / 2, b = SecB[1];
   const double c = (h0 + b) / (Sq(h0 + b) + 3 * h0 * h0);
