@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -57,7 +58,7 @@ double WriteBearingTable(TEndPlateCalc& calc) {
     const double St = calc.TensionScale * calc.RowTensionCoef[i];
     double ut = St / calc.BoltSRt;
     if (i <= 4) ut /= calc.RowOmega[1];
-    if (ElementSectionTypes[1] == 23) ut *= calc.RowBeta[i];
+    if (ElementSectionTypes[1] == kSecPlate) ut *= calc.RowBeta[i];
     ut = FiniteOrHuge(ut);
     largest = std::max(largest, ut);
     const double sh = FiniteOrHuge(std::fabs(Sv / SRvv[i]));
@@ -97,7 +98,7 @@ double WriteSlipTable(TEndPlateCalc& calc) {
     const double St = scale * calc.RowSlipCoef[i];
     double opening = St / calc.BoltSRr;
     if (i <= 4) opening /= calc.RowOmega[2];
-    if (ElementSectionTypes[1] == 23) opening *= calc.RowBeta[i];
+    if (ElementSectionTypes[1] == kSecPlate) opening *= calc.RowBeta[i];
     opening = FiniteOrHuge(opening);
     largest = std::max(largest, opening);
     const double slip = FiniteOrHuge(Sv / SRs[i]);
