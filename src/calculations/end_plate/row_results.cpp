@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -57,7 +58,7 @@ double WriteBearingTable(TEndPlateCalc& calc) {
     const double St = calc.TensionScale * calc.RowTensionCoef[i];
     double ut = LoadRatio(St, calc.BoltSRt);
     if (i <= 4) ut = LoadRatio(ut, calc.RowOmega[1]);
-    if (ElementSectionTypes[1] == 23) ut = FiniteOrHuge(ut * calc.RowBeta[i]);
+    if (ElementSectionTypes[1] == kSecPlate) ut = FiniteOrHuge(ut * calc.RowBeta[i]);
     largest = std::max(largest, ut);
     const double sh = LoadRatio(std::fabs(Sv), SRvv[i]);
     double U = ut > 0 && sh > 0 ? ut * ut + sh * sh : 0;
@@ -96,7 +97,7 @@ double WriteSlipTable(TEndPlateCalc& calc) {
     const double St = scale * calc.RowSlipCoef[i];
     double opening = LoadRatio(St, calc.BoltSRr);
     if (i <= 4) opening = LoadRatio(opening, calc.RowOmega[2]);
-    if (ElementSectionTypes[1] == 23) opening = FiniteOrHuge(opening * calc.RowBeta[i]);
+    if (ElementSectionTypes[1] == kSecPlate) opening = FiniteOrHuge(opening * calc.RowBeta[i]);
     largest = std::max(largest, opening);
     const double slip = LoadRatio(Sv, SRs[i]);
     UtilisationCharacteristic = std::max({UtilisationCharacteristic, std::fabs(opening), std::fabs(slip)});

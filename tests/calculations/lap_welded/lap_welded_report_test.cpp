@@ -3,6 +3,7 @@
 // plate with the eccentricity asked, welded cover plates on an IPE 300, and missing
 // flange plates refused after the head; and the refusals and edge cases of the steps.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -16,8 +17,9 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/lap_welded/fixtures/" + name,
-                   std::ios::binary);
+  const std::filesystem::path dir =
+      std::filesystem::path(VELMIRA_SOURCE_DIR) / "tests/calculations/lap_welded/fixtures";
+  std::ifstream in(dir / name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
   return s.str();
