@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calculations/common/calc_frame.h"
 #include "calculations/common/hole_clearance.h"
@@ -146,6 +145,8 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   const double Ae = std::min(0.8 * An * Rm / Re, A);
   const double rt = Ae / A;
   const double psi = std::min(0.8 * Rm * (0.9 * A - dA) / (0.9 * Re * A), 1.0);
+  // A plate whose gross, net or shear section is 0 or below carries nothing.
+  const bool noSection = !(A > 0 && An > 0 && psi > 0);
   const double sM = 6000 * (M - (e + LapGapL1) * PlaneVx / 100) / (A * width);
   double sN = 10 * PlaneN / A;
   if (BoltCategory == 3 && nx > 0) sN *= 1 - 0.4 / nx;
@@ -153,13 +154,13 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   const double s1 = sN / r + sM, s2 = sN / r - sM;
   const double tau = 10 * PlaneVx / (0.9 * A * psi);
   const double red = std::max(std::sqrt(s1 * s1 + 3 * tau * tau), std::sqrt(s2 * s2 + 3 * tau * tau));
-  double u = FiniteOrHuge(red / SteelFd[steel]);
+  const double u = LoadRatio(red, noSection ? 0 : SteelFd[steel]);
   UtilisationDesign = std::max(UtilisationDesign, u);
   if (u > 1)
     ShowMessageAndWait(10, 200, isRib ? W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ ŻEBRA!!") : W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"),
                        "", "");
-  WriteReportLine(PlText(isRib ? W("Wsp. wykorzystania nośności żebra=") : W("Wsp. wykorzystania nośności nakładki=")) +
-                  (std::isfinite(u) ? Num(u, 2) : ">10"));
+  WriteReportLine(PlText(isRib ? W("Wsp. wykorzystania nośności żebra") : W("Wsp. wykorzystania nośności nakładki")) +
+                  FactorText(u));
   WriteReportLine("");
 }
 

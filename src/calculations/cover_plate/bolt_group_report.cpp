@@ -85,7 +85,7 @@ void CalcBoltGroupResistances(TCoverPlateCalc& c, byte nx, byte ny, bool flangeO
 
 double WriteBoltUtilisation(const TBoltGroupResults& results, byte nx, byte ny, double N, double V, double M) {
   const double u = BoltGroupUtilisation(results, nx, ny, N, V, M);
-  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci=")) + (std::isfinite(u) ? Num(u, 2) : ">10"));
+  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci")) + FactorText(u));
   return u;
 }
 

@@ -211,7 +211,7 @@ void CalcButtWeldStresses(TEndWeldWork& w) {
       const double sigma = w.SigmaTable[i][j], tau = w.TauTable[i][j];
       const double sr = FiniteOrHuge(std::sqrt(Sq(sigma / (1 - 0.15 * ni[i])) + Sq(tau / 0.6)) / factor);
       WeldStressBuffer[i][j] = sr;
-      const double u = FiniteOrHuge(sr / w.WeldFd);
+      const double u = LoadRatio(sr, w.WeldFd);
       if (u > UtilisationDesign) UtilisationDesign = u;
     }
   }

@@ -307,7 +307,7 @@ void CalcFilletWeldStresses(TEndWeldWork& w) {
     for (int j = 1; j <= points; ++j) {
       const double sr = FiniteOrHuge(CalcFilletReducedStress(f, w.SigmaTable[i][j], w.TauTable[i][j]));
       WeldStressBuffer[i][j] = sr;
-      const double u = FiniteOrHuge(sr / w.WeldFd);
+      const double u = LoadRatio(sr, w.WeldFd);
       if (u > UtilisationDesign) UtilisationDesign = u;
     }
   }
