@@ -252,7 +252,8 @@ void CalcWeldedEndJoint() {
     w.DirFactorX = w.DirFactorY = 1;
     CalcAngleFactors(JointRotation, w.DirFactorX, w.DirFactorY, JointAngle);
     RaiseCalcNumber();
-    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(3) ||
+    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(false) ||
+                         !CheckSectionsUnchanged(3) ||
                          !CheckElementIISectionUnchanged(7) || RefuseChangedGeometry() || RefuseChangedWelds() ||
                          RefuseOpenSectionTorsion() || RefuseShearWithoutWelds(w);
     if (!refused) {

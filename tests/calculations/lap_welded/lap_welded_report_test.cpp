@@ -106,6 +106,7 @@ class LapWeldedReportTest : public CalcTest {
     CoverPlateType = 2;
     WebPlateThickness = twn, WebPlateWidth = 20, LapLengthAw = 32;
     FlangePlateThickness = tfn, FlangePlateWidth = bfn, LapLengthAf = af, LapGapL1 = 1;
+    SettleFlangePlateSteel();
     CoverTransverseWeldFlange = 1, CoverTransverseWeldWeb = 0;
     WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = a2;
     Type2DefThroat1 = 0.5, Type2DefThroat2 = a2;
