@@ -232,7 +232,7 @@ bool AssignSteelGrade(byte n) {
 
   if (byHand && !InputStrengthsByHand(n, grade, t, thicknessReason, name, fd, re, rm)) {
     ClearArea(6, 350, 400, 460);  // the abandoned form does not stay on the screen
-    if (n <= 2) SteelMissing[n] = 1;
+    SteelMissing[n] = 1;
     InputStatus = kInputEntered;
     return false;
   }
@@ -242,7 +242,7 @@ bool AssignSteelGrade(byte n) {
   SteelRm[n] = rm;
   SteelGradeUsed[n] = grade;
   SecTmaxUsed[n] = t;
-  if (n <= 2) SteelMissing[n] = 0;
+  SteelMissing[n] = 0;
   InputStatus = kInputEntered;
   return true;
 }

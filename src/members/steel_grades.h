@@ -22,10 +22,10 @@ void ChooseSteelGrade(byte n);
 // Sets SteelFd, SteelRe, SteelRm[n] (n 1..3) from the grade of the element that part n
 // takes its grade from and the governing thickness of part n, asking for the strengths
 // by hand when the table has none (another grade, grade "R", a thickness beyond the
-// grade's last range). True when the strengths were settled: SteelMissing[n] := 0 (n 1
-// and 2) and SecTmaxUsed[n] := the thickness used. False when the input was left with
-// Esc: the strengths and name stay as they were and element n's steel counts as
-// missing (SteelMissing[n] := 1, n 1 and 2). InputStatus is 0 afterwards.
+// grade's last range). True when the strengths were settled: SteelMissing[n] := 0 and
+// SecTmaxUsed[n] := the thickness used. False when the input was left with Esc: the
+// strengths and name stay as they were and part n's steel counts as missing
+// (SteelMissing[n] := 1). InputStatus is 0 afterwards.
 bool AssignSteelGrade(byte n);
 
 // The strengths (MPa) of grade 1..13 for the wall thickness t (cm) by the grade table;

@@ -206,6 +206,7 @@ void SetStartValues() {
 
   SecTmax[3] = 1.2;
   SecTmaxUsed[3] = 0;
+  SteelMissing[3] = 1;
 
   JointAngle = 90.0;
   JointRotation = 2;

@@ -2,7 +2,8 @@
 #pragma once
 #include "state/types.h"
 
-extern byte SteelMissing[3];
+// Per part 1..3: 1 until strengths of its grade have been settled for it (3 the third part).
+extern byte SteelMissing[4];
 extern byte SteelGradeIndex[3];
 extern std::string SteelGradeName[3];
 extern double SteelFd[4], SteelRe[4], SteelRm[4];

@@ -46,7 +46,7 @@ void SetJoint(bool stiffener) {
   SecDefined[1] = SecDefined[2] = 1;
   ElementSectionTypes[2] = 200;
   SteelGradeName[1] = SteelGradeName[2] = "St3S";
-  for (int i = 1; i <= 3; ++i) SteelFd[i] = 215, SteelRe[i] = 235, SteelRm[i] = 375;
+  for (int i = 1; i <= 3; ++i) SteelFd[i] = 215, SteelRe[i] = 235, SteelRm[i] = 375, SteelMissing[i] = 0;
   ForceN = ForceVx = ForceMy = ForceMs = 0;
   ForceVy = 60;
   ForceMx = stiffener ? 0 : 50;
@@ -57,6 +57,7 @@ void SetJoint(bool stiffener) {
   WebPlateWidth = stiffener ? 20 : 24.8;
   FlangePlateThickness = stiffener ? 0 : 1.0;
   FlangePlateWidth = stiffener ? 0 : 15;
+  SteelGradeUsed[3] = SteelGradeIndex[2], SecTmaxUsed[3] = FlangePlateThickness;
   StiffenerT1 = stiffener ? 1.5 : 0;
   StiffenerL1 = stiffener ? 0.75 : 0;
   LapGapL1 = stiffener ? 1.5 : 0.8;

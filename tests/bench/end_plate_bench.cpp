@@ -37,7 +37,7 @@ void SetJoint() {
   ElementSectionTypes[2] = 100;
   SecT[2] = 2.0;
   SteelGradeName[1] = SteelGradeName[2] = "St3";
-  SteelMissing[2] = 0;
+  SteelMissing[1] = SteelMissing[2] = 0;
   SteelFd[1] = 215, SteelRe[1] = 235, SteelRm[1] = 375;
   SteelFd[2] = 205, SteelRe[2] = 225, SteelRm[2] = 375;
   WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = 0.4;

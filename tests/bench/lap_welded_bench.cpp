@@ -57,6 +57,7 @@ void SetCoverPlates() {
   CoverPlateType = 2;
   WebPlateThickness = 0.8, WebPlateWidth = 20, LapLengthAw = 32;
   FlangePlateThickness = 1.2, FlangePlateWidth = 12, LapLengthAf = 40, LapGapL1 = 1;
+  SteelMissing[3] = 0, SteelGradeUsed[3] = SteelGradeIndex[2], SecTmaxUsed[3] = FlangePlateThickness;
   CoverTransverseWeldFlange = 1, CoverTransverseWeldWeb = 0;
   WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = 0.6;
   ForceN = 250, ForceMx = 80, ForceVy = 100;

@@ -40,7 +40,8 @@ void SetIpe300Joint() {
   SecName[1] = "IPE300";
   SecDefined[1] = SecDefined[2] = 1;
   SteelGradeName[1] = SteelGradeName[2] = "St3";
-  SteelFd[1] = 215, SteelRe[1] = 235, SteelFd[2] = 205, SteelRe[2] = 225;
+  SteelFd[1] = 215, SteelRe[1] = 235, SteelRm[1] = 375, SteelFd[2] = 205, SteelRe[2] = 225, SteelRm[2] = 375;
+  SteelMissing[1] = SteelMissing[2] = 0;
   ElementSectionTypes[2] = 100;
   SecT[2] = 2.0;
   ForceN = 100, ForceMx = 50, ForceVy = 80;

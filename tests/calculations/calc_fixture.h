@@ -14,6 +14,7 @@
 #include "shell/shell_fixture.h"
 #include "state/forces.h"
 #include "state/joint.h"
+#include "state/lap_welded.h"
 #include "state/menus.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -32,6 +33,16 @@ class CalcTest : public ShellTest {
     UtilisationPending = 0;
     JobNumber.clear();
     ElementName.clear();
+    // The joints below set their strengths as a settled grade leaves them; a test of a
+    // missing strength marks it missing again.
+    for (int n = 1; n <= 3; ++n) SteelMissing[n] = 0;
+  }
+  // The flange cover plates' strengths (part 3) settled for element II's grade at their
+  // thickness, as the data menus leave them.
+  static void SettleFlangePlateSteel() {
+    SteelMissing[3] = 0;
+    SteelGradeUsed[3] = SteelGradeIndex[2];
+    SecTmaxUsed[3] = FlangePlateThickness;
   }
 
   // The bytes of the working report file.

@@ -157,6 +157,19 @@ TEST_F(SteelGradeTest, AbandonedReassignmentMarksTheSteelMissing) {
   EXPECT_EQ(SteelFd[1], 215);
   EXPECT_EQ(InputStatus, 0);
   EXPECT_EQ(NewBeeps(), 1);  // the note that the thickness lies beyond the ranges
+  // The flange cover plates (part 3, of element II's grade) alike; settled again at a
+  // thickness of the table, they count as settled.
+  Start("key Esc\n");
+  GiveSt3(2);
+  SteelFd[3] = 215, SteelRe[3] = 235, SteelRm[3] = 375, SteelMissing[3] = 0;
+  SecTmax[3] = 12.0;  // beyond the last range of St3
+  EXPECT_FALSE(AssignSteelGrade(3));
+  EXPECT_EQ(SteelMissing[3], 1);
+  EXPECT_EQ(SteelFd[3], 215);
+  SecTmax[3] = 2.0;
+  EXPECT_TRUE(AssignSteelGrade(3));
+  EXPECT_EQ(SteelMissing[3], 0);
+  EXPECT_EQ(SteelFd[3], 205);
 }
 
 // Grade "R" has only fd in the table: Re and Rm are typed, not taken over from the grade

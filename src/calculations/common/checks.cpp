@@ -111,6 +111,21 @@ bool CheckElementIIReady() {
   return false;
 }
 
+bool CheckSteelStrengthsMissing(bool flangePlates) {
+  auto settled = [](byte n) { return SteelMissing[n] == 0 && SteelFd[n] > 0 && SteelRe[n] > 0 && SteelRm[n] > 0; };
+  std::string missing;
+  if (!settled(1))
+    missing = W("ELEMENTU I!");
+  else if (!settled(2))
+    missing = W("ELEMENTU II!");
+  else if (flangePlates && !(settled(3) && SteelGradeUsed[3] == SteelGradeIndex[2] &&
+                             SecTmaxUsed[3] == FlangePlateThickness))
+    missing = W("NAKŁADEK PASA!");
+  if (missing.empty()) return false;
+  ShowMessageAndWait(20, 200, W("BRAK WŁASNOŚCI STALI ") + missing, "", "");
+  return true;
+}
+
 bool CheckSectionsUnchanged(byte slot) {
   if (ConnectionType == kKindTransverseWelded && (TransverseJointKind == 2 || TransverseJointKind == 3)) {
     if (!IsFlangeElementIIType(ElementSectionTypes[2]) || !CheckElementIISectionUnchanged(7)) {

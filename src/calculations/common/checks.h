@@ -1,5 +1,5 @@
-// Checks before a calculation: element II ready, sections and cover plates unchanged
-// since the connection was defined, weld throats unchanged.
+// Checks before a calculation: element II ready, the steel strengths settled, sections
+// and cover plates unchanged since the connection was defined, weld throats unchanged.
 //
 // Each check shows its own message (ShowMessageAndWait) when it refuses and changes no
 // program variable; the caller shows nothing more and ends its calculation. Mind the
@@ -11,6 +11,11 @@
 // True (refused) when element II has no section or no steel grade, or all six design
 // forces are exactly 0.
 bool CheckElementIIReady();
+// True (refused) when a steel part the calculation reads has no strengths settled for
+// it (SteelMissing, or a strength of 0): element I, element II and, with flangePlates,
+// the flange cover plates, whose strengths must also be those of element II's grade at
+// the plates' thickness (the third part may hold the stiffener of the girder joint).
+bool CheckSteelStrengthsMissing(bool flangePlates);
 // True when element I still equals its copy in `slot` (3 kind 1, 4 kind 2, 5 kind 3,
 // 6 kinds 4 and 6, 10 kind 5). The refusal text follows ConnectionType. For kind 1 with
 // element II a flange, element II must also be an I-section or a box equal to slot 7.

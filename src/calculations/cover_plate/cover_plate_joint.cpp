@@ -310,7 +310,10 @@ bool CalcFlangeGroups(TCoverPlateCalc& c) {
 void CalcBoltedCoverPlateJoint(bool isStiffener) {
   TCoverPlateCalc c;
   c.IsStiffener = isStiffener;
-  if (CheckBoltedPlateElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(6)) return;
+  const bool flangePlates = !isStiffener && FlangePlateWidth > 0 && FlangePlateThickness > 0;
+  if (CheckBoltedPlateElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(flangePlates) ||
+      !CheckSectionsUnchanged(6))
+    return;
   if (CheckCoverPlatesDefined(LapDefCoverPlateType, LapDefWebPlateWidth, LapDefFlangePlateWidth, LapDefWebPlateThickness,
                               LapDefFlangePlateThickness, LapDefLengthAw, LapDefLengthAf, LapDefGapL1))
     return;

@@ -48,14 +48,6 @@ bool CheckEndPlateWeldsUnchanged() {
   return true;
 }
 
-// The plate's steel must have its strengths: the thickness and the net section divide
-// by them.
-bool CheckEndPlateSteel() {
-  if (SteelMissing[2] == 0 && SteelFd[2] > 0 && SteelRe[2] > 0 && SteelRm[2] > 0) return false;
-  ShowMessageAndWait(20, 200, W("BRAK WŁASNOŚCI STALI ELEMENTU II!"), "", "");
-  return true;
-}
-
 // " (typ 3 str.2)" for the types 10 to 12 of the chooser's second page (mirrored: -3).
 std::string LayoutTypeSuffix() {
   const int t = std::abs(EndPlateLayoutType);
@@ -228,7 +220,7 @@ void CalcEndPlateBoltedJoint() {
   calc.RowTableHeading = PlText(W("NR SZEREGU, LICZBA I ODL. ŚRUB OD OSI OBOJĘTNEJ KSZT.:"));
   HoleType = 1;
   RaiseCalcNumber();
-  bool refused = CheckElementIIReady() || CheckEndPlateSteel();
+  bool refused = CheckElementIIReady() || CheckSteelStrengthsMissing(false);
   if (!refused && EndPlateLayoutAngle != JointAngle) {
     ShowMessageAndWait(20, 200, W("PO ZDEFINIOWANIU POŁĄCZENIA!"), W("NIEDOZWOLONA ZMIANA KĄTA EL.I - EL.II"), "");
     refused = true;

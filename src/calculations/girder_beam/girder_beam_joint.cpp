@@ -87,7 +87,7 @@ namespace {
 
 // The checks before anything is written; true when refused.
 bool RefuseGirderBeamJoint() {
-  if (CheckGirderBeamElementTypes() || CheckElementIIReady()) return true;
+  if (CheckGirderBeamElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(false)) return true;
   if (!CheckSectionsUnchanged(10) || !CheckElementIISectionUnchanged(11)) return true;
   if (CheckGirderBoltLayoutUnchanged()) return true;
   for (double force : {ForceN, ForceVx, ForceMx, ForceMy, ForceMs}) {

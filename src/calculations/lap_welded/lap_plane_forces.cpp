@@ -39,9 +39,11 @@ void InputForceEccentricity(TLapWeldCalc& c) {
     e = SecE[1], w = SecBf[1], turn = 90;
   } else if (IsRolledTee(t)) {
     e = SecE[1];
-  } else if (IsAngle(t) && (pos == 1 || pos == 4)) {
+  } else if (IsAngle(t) && (pos == 1 || pos == 5)) {
+    // The leg bf lies in the lap plane (on either side): N acts e2 from its face.
     e = SecE2[1], turn = 180;
-  } else if (IsAngle(t) && (pos == 2 || pos == 5)) {
+  } else if (IsAngle(t) && (pos == 2 || pos == 6)) {
+    // The leg h lies in the lap plane: N acts Yc from its face.
     e = SecYc[1], w = SecBf[1], turn = 90;
   } else if (t == kSecCircularTube) {
     e = SecD[1] / 2, w = SecD[1];

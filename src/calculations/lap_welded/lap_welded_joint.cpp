@@ -259,12 +259,15 @@ bool CheckLapAngleUnchanged() {
 }
 
 void CalcLapWeldedJoint() {
-  if (CheckLapWeldElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(4)) return;
+  const bool coverPlates = ElementSectionTypes[2] == kSecCoverPlates;
+  const bool flangePlates = coverPlates && FlangePlateWidth > 0 && FlangePlateThickness > 0;
+  if (CheckLapWeldElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(flangePlates) ||
+      !CheckSectionsUnchanged(4))
+    return;
   if (WeldExecutionMode == 7) {
     ShowMessageAndWait(12, 250, W("OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"), WeldExecutionText2, WeldExecutionText);
     return;
   }
-  const bool coverPlates = ElementSectionTypes[2] == kSecCoverPlates;
   if (coverPlates ? CoverPlateChecksRefuse() : LapJointChecksRefuse()) return;
 
   double buffer[23][3] = {};

@@ -100,6 +100,47 @@ bool RefuseTwistedJoint() {
 
 void TurnForcesToWeldCentroid() { TurnForcesIntoJointPlane(WeldCentroidDx, WeldCentroidDy); }
 
+// The weld group takes a shear along x (axis 1) or y (axis 2): it has a shear area in
+// that direction and, but for the tubes that share it round their outline, a weld line
+// that takes it (also one cut off by an effective width: it takes no normal stress).
+bool WeldsCarryShear(const TEndWeldWork& w, int axis) {
+  if (!((axis == 1 ? w.Avxs : w.Avys) > 0)) return false;
+  if (ElementSectionTypes[1] == kSecCircularTube || ElementSectionTypes[1] == kSecRectangularTube) return true;
+  for (int i = 1; i <= WeldLineCount; ++i)
+    if (WeldTable[i].Value7 == axis) return true;
+  return false;
+}
+
+// True (refused, with its message) when the joint plane holds a shear that no weld of
+// the group takes: the stresses would leave it out and read as a pass.
+bool RefuseUncarriedShear(const TEndWeldWork& w) {
+  for (int axis = 1; axis <= 2; ++axis) {
+    const double V = axis == 1 ? PlaneVx : PlaneVy;
+    if (!(std::fabs(V) > 0.00001) || WeldsCarryShear(w, axis)) continue;
+    const std::string name = axis == 1 ? "Vx" : "Vy";
+    ShowMessageAndWait(20, 200, W("BEZ SPOIN PRZENOSZĄCYCH ") + name + "!",
+                       W("NIEDOZWOLONE: SIŁA ") + name + W("<>0 W PŁASZCZYŹNIE POŁĄCZENIA"), "");
+    return true;
+  }
+  return false;
+}
+
+// True (refused, with its message) when a shear of the joint plane has no weld to take
+// it, found before the report on the weld group as the calculation builds it; a group
+// of fillet welds without any throat is left to its own refusal.
+bool RefuseShearWithoutWelds(TEndWeldWork& w) {
+  if (WeldKind == 2) {
+    BuildButtWeldTable(w);
+  } else {
+    for (int g = 1; g <= 3; ++g) w.Throat[g] = WeldThroatNominal[g];
+    if (w.Throat[1] == 0 && w.Throat[2] == 0 && w.Throat[3] == 0) return false;
+    BuildFilletWeldTable(w);
+    CalcWeldShearAreas(w);
+  }
+  TurnForcesIntoJointPlane(0, 0);  // the shears do not depend on the point
+  return RefuseUncarriedShear(w);
+}
+
 // The shear area along x loses what the flanges of element I stand out beyond those of
 // element II; t is the throat (fillet) or the flange thickness (butt).
 void TrimFlangeShearArea(TEndWeldWork& w, double t) {
@@ -131,7 +172,6 @@ bool CalcFilletWeldJoint(TEndWeldWork& w) {
     ShowMessageAndWait(12, 250, W("OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"), WeldExecutionText2, WeldExecutionText);
     return false;
   }
-  for (int g = 1; g <= 3; ++g) w.Throat[g] = WeldThroatNominal[g];
   if (w.Throat[1] == 0 && w.Throat[2] == 0 && w.Throat[3] == 0) {
     ShowMessageAndWait(12, 350, "BRAK SPOIN PACHWINOWYCH!", "", "");
     return false;
@@ -155,6 +195,7 @@ bool CalcFilletWeldJoint(TEndWeldWork& w) {
     CalcWeldGroupCentroid(w);
     TurnForcesToWeldCentroid();
     CalcWeldGroupInertia(w);
+    if (RefuseUncarriedShear(w)) return false;  // the trimmed welds may take none
   }
   WriteEndWeldData(w);
   WriteJointPlaneForces();
@@ -181,6 +222,7 @@ bool CalcButtWeldJoint(TEndWeldWork& w) {
     ShiftWeldTableY();
     TrimFlangeShearArea(w, SecTf[1]);
     TurnForcesToWeldCentroid();
+    if (RefuseUncarriedShear(w)) return false;  // the trimmed welds may take none
   }
   WriteEndWeldData(w);
   WriteJointPlaneForces();
@@ -200,14 +242,15 @@ void CalcWeldedEndJoint() {
   {
     TWeldBlocks blocks;
     TEndWeldWork w{};
+    w.DirFactorX = w.DirFactorY = 1;
+    CalcAngleFactors(JointRotation, w.DirFactorX, w.DirFactorY, JointAngle);
     RaiseCalcNumber();
-    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || !CheckSectionsUnchanged(3) ||
+    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(false) ||
+                         !CheckSectionsUnchanged(3) ||
                          !CheckElementIISectionUnchanged(7) || RefuseChangedGeometry() || RefuseChangedWelds() ||
-                         RefuseOpenSectionTorsion();
+                         RefuseOpenSectionTorsion() || RefuseShearWithoutWelds(w);
     if (!refused) {
       WriteReportHead(false);
-      w.DirFactorX = w.DirFactorY = 1;
-      CalcAngleFactors(JointRotation, w.DirFactorX, w.DirFactorY, JointAngle);
       const bool fillet = WeldKind != 2;
       if (!(fillet ? CalcFilletWeldJoint(w) : CalcButtWeldJoint(w))) {
         WriteCalcBrokenOff();

@@ -1,6 +1,10 @@
 // Checks before a calculation: each refusal with its message and box, and what passes.
 #include "calculations/calc_fixture.h"
+#include "calculations/calculations.h"
 #include "calculations/common/checks.h"
+#include "state/bolts.h"
+#include "state/codes.h"
+#include "state/end_plate.h"
 #include "state/lap_welded.h"
 
 namespace {
@@ -43,6 +47,90 @@ TEST_F(ChecksTest, ElementIIReadyRefusesMissingSectionSteelOrForces) {
   ForceN = ForceMx = ForceVy = 0;
   ForceMs = 0.0001;  // the smallest force passes; only six exact zeros are refused
   EXPECT_FALSE(CheckElementIIReady());
+}
+
+// Every kind refuses to calculate with a strength that is missing: a strength form
+// left with Esc (an end plate of 18G2 made 60 mm thick, beyond the grade's table, once
+// computed with the fd of 20 mm), a strength of 0, or flange cover plates whose
+// strengths were settled for another grade or thickness (the girder joint's stiffener
+// shares their place). Each kind's joint on the IPE 300 gets as far as its steel; the
+// same joint with its strengths settled is not refused for them.
+TEST_F(ChecksTest, EveryKindRefusesACalculationWithAMissingStrength) {
+  struct Kind {
+    byte kind;
+    void (*set)();
+    void (*calculate)();
+  } kinds[] = {
+      {kKindTransverseWelded, [] {}, CalcWeldedEndJoint},
+      {kKindLapWelded,
+       [] {
+         ElementSectionTypes[2] = kSecCoverPlates;
+         WebPlateThickness = 0.8, WebPlateWidth = 20, FlangePlateThickness = 1.2, FlangePlateWidth = 12;
+         SettleFlangePlateSteel();
+       },
+       CalcLapWeldedJoint},
+      {kKindEndPlate,
+       [] {
+         CopySectionRecord(5);
+         CopySectionRecord2(9);
+         EndPlateLayoutFamily = kEndPlateFamilyI;
+         BoltsPrestressed = 2, BoltClassIndex = 5;
+       },
+       CalcEndPlateBoltedJoint},
+      {kKindLapBolted,
+       [] {
+         ElementSectionTypes[2] = kSecCoverPlates;
+         WebPlateThickness = 0.8, WebPlateWidth = 24, FlangePlateThickness = 1.0, FlangePlateWidth = 15;
+         SettleFlangePlateSteel();
+       },
+       [] { CalcBoltedCoverPlateJoint(false); }},
+      {kKindGirderBeam, [] { PutSampleRolled(2, 2); }, CalcGirderBeamJoint},
+      {kKindBeamStiffener, [] { ElementSectionTypes[2] = kSecCoverPlates; }, [] { CalcBoltedCoverPlateJoint(true); }},
+  };
+  struct Spoil {
+    const char* what;
+    void (*spoil)();
+    const char* message;  // "" for the settled strengths
+    bool flangePlatesOnly;
+  } spoils[] = {
+      {"settled", [] {}, "", false},
+      {"element I's form left with Esc", [] { SteelMissing[1] = 1; }, "BRAK WŁASNOŚCI STALI ELEMENTU I!", false},
+      {"element II's form left with Esc", [] { SteelMissing[2] = 1; }, "BRAK WŁASNOŚCI STALI ELEMENTU II!", false},
+      {"element II's Rm of 0", [] { SteelRm[2] = 0; }, "BRAK WŁASNOŚCI STALI ELEMENTU II!", false},
+      {"the flange plates' form left with Esc", [] { SteelMissing[3] = 1; }, "BRAK WŁASNOŚCI STALI NAKŁADEK PASA!",
+       true},
+      {"flange plates made thicker since", [] { FlangePlateThickness += 0.4; },
+       "BRAK WŁASNOŚCI STALI NAKŁADEK PASA!", true},
+      {"the third part settled for the stiffener of element I's grade",
+       [] { SteelGradeUsed[3] = byte(SteelGradeIndex[2] + 1); }, "BRAK WŁASNOŚCI STALI NAKŁADEK PASA!", true},
+  };
+  for (const Kind& k : kinds) {
+    for (const Spoil& s : spoils) {
+      const bool flangePlates = k.kind == kKindLapWelded || k.kind == kKindLapBolted;
+      if (s.flangePlatesOnly && !flangePlates) continue;
+      SCOPED_TRACE(testing::Message() << "kind " << int(k.kind) << ", " << s.what);
+      SetIpe300EndPlateJoint();
+      for (byte n = 1; n <= 3; ++n) SteelFd[n] = 215, SteelRe[n] = 235, SteelRm[n] = 375, SteelMissing[n] = 0;
+      ConnectionType = k.kind;
+      k.set();
+      s.spoil();
+      Write(ReportFile.Name, "THE REPORT BEFORE\n");
+      UtilisationDesign = 0.33;
+      Start("snap m\nkey Space\nkey Esc\nkey Esc\nkey Esc\nkey w\n");
+      k.calculate();
+      const std::vector<std::string> shown = Messages();
+      const std::string first = shown.empty() ? "" : shown[0];
+      if (*s.message == 0) {
+        EXPECT_NE(first.rfind("BRAK WŁASNOŚCI STALI", 0), 0u) << first;
+        continue;
+      }
+      EXPECT_EQ(shown.size(), 1u) << first;
+      EXPECT_EQ(first, s.message);
+      EXPECT_EQ(SnapRunAt("m", 20, 183), s.message);
+      EXPECT_EQ(Report().find("KONIEC OBLICZENIA"), std::string::npos);
+      EXPECT_EQ(UtilisationDesign, 0.33);
+    }
+  }
 }
 
 TEST_F(ChecksTest, SectionsUnchangedComparesTheDimensionsOfTheType) {

@@ -60,6 +60,7 @@ class CoverPlateReportTest : public ScreenTest {
       SteelFd[i] = 215;
       SteelRe[i] = 235;
       SteelRm[i] = 375;
+      SteelMissing[i] = 0;
     }
     ForceN = ForceVx = ForceVy = ForceMx = ForceMy = ForceMs = 0;
     BoltCategory = 1;
@@ -177,6 +178,8 @@ class CoverPlateReportTest : public ScreenTest {
   }
   // The copies a completed joint description saves.
   void Define() {
+    SteelGradeUsed[3] = SteelGradeIndex[2];  // the flange plates' strengths at their thickness
+    SecTmaxUsed[3] = FlangePlateThickness;
     LapDefCoverPlateType = CoverPlateType;
     LapDefWebPlateThickness = WebPlateThickness;
     LapDefWebPlateWidth = WebPlateWidth;

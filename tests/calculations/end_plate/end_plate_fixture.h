@@ -78,6 +78,7 @@ class EndPlateTest : public testing::Test {
     SecName[1] = "IPE 300";
     SecDefined[1] = 1;
     SteelGradeName[1] = "St3";
+    SteelMissing[1] = 0;
     SteelFd[1] = 215, SteelRe[1] = 235, SteelRm[1] = 375;
   }
   static void PutEndPlate(double t) {

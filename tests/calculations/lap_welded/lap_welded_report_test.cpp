@@ -3,7 +3,6 @@
 // plate with the eccentricity asked, welded cover plates on an IPE 300, and missing
 // flange plates refused after the head; and the refusals and edge cases of the steps.
 #include <cmath>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -109,6 +108,7 @@ class LapWeldedReportTest : public CalcTest {
     CoverPlateType = 2;
     WebPlateThickness = twn, WebPlateWidth = 20, LapLengthAw = 32;
     FlangePlateThickness = tfn, FlangePlateWidth = bfn, LapLengthAf = af, LapGapL1 = 1;
+    SettleFlangePlateSteel();
     CoverTransverseWeldFlange = 1, CoverTransverseWeldWeb = 0;
     WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = a2;
     Type2DefThroat1 = 0.5, Type2DefThroat2 = a2;
@@ -145,6 +145,66 @@ TEST_F(LapWeldedReportTest, AngleLappedOneSidedOnAGussetAsksTheEccentricity) {
   Start("key Enter\nkey W\n");  // the eccentricity offered: 22.6 mm cut to 22.5
   CalcLapWeldedJoint();
   EXPECT_EQ(Report(), Fixture("angle_one_sided_gusset.rob"));
+}
+
+// An unequal angle L 120x80x10 lapped one-sided on a flat bar 200 x 12 in the two
+// positions of its second pair: 5 laps the short leg bf, so N stands e2 = 39.2 mm from
+// the lap plane (Mx 3.92 kNm); 6 laps the long leg h, N Yc = 19.5 mm from it.
+class UnequalAngleLapTest : public LapWeldedReportTest {
+ protected:
+  void SetJoint(byte position, byte entered) {
+    SetSlot(1, kSecUnequalAngle, "L 120x80x10", 12, 8, 0, 0, 1.0);
+    SecE[1] = SecE2[1] = 3.92, SecYc[1] = 1.95;
+    SetSlot(2, kSecPlate, "PLASKOWNIK", 20, 0, 0, 1.2, 0);
+    SetSteel(1, "St3S", 215, 235, 375);
+    SetSteel(2, "St3S", 215, 235, 375);
+    LapChoice[1] = position, LapChoice[2] = 2;
+    LapPositionEntered[1] = entered, LapPositionEntered[2] = 0;
+    LapWallThickness = 1.0;
+    if (position == 5)
+      SetLap(8, -(8.0 / 2 - 1.95), 20, 0, 2, 0, 0, {8, 18, 0, 18}, 1, 0.4);
+    else
+      SetLap(12, 12.0 / 2 - 3.92, 20, 0, 2, 0, 0, {12, 18, 0, 18}, 1, 0.4);
+    ForceN = 100;
+  }
+  // The accent-coloured pixels of row y between x 200 and 500.
+  int AccentRun(int y) { return CountPixels(200, y, 500, y, Pal(AccentColor)); }
+};
+
+TEST_F(UnequalAngleLapTest, EachLappedLegGivesItsEccentricity) {
+  struct Case {
+    byte position, entered;
+    const char* limit;
+    const char* fixture;
+  } cases[] = {{5, 3, "e[mm]=        <=39.2", "unequal_angle_short_leg.rob"},
+               {6, 2, "e[mm]=        <=19.5", "unequal_angle_long_leg.rob"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fixture);
+    CalcNumber = 0;
+    SetJoint(c.position, c.entered);
+    Start("key Enter\nkey W\n");  // the largest eccentricity, as offered
+    CalcLapWeldedJoint();
+    EXPECT_EQ(Report(), Fixture(c.fixture));
+  }
+}
+
+// The sketch of the eccentricity field shows the angle with the leg it laps against
+// the plate: the section's first row below the plate is that leg's outer face.
+TEST_F(UnequalAngleLapTest, SketchShowsTheLappedLegUnderThePlate) {
+  for (byte position : {5, 6}) {
+    SCOPED_TRACE(int(position));
+    SetJoint(position, 1);
+    Start("snap sketch\nkey Enter\n");
+    TLapWeldCalc calc;
+    ClearWorkArea();
+    InputForceEccentricity(calc);
+    const double leg = position == 5 ? SecBf[1] : SecH[1], across = position == 5 ? SecH[1] : SecBf[1];
+    const int ytop = 250 - (RoundToInt(SecDrawScale[1] * across / 2) + 1);
+    int face = ytop + 1;
+    while (face < ytop + 10 && AccentRun(face) == 0) ++face;
+    EXPECT_LE(face, ytop + 2);
+    EXPECT_NEAR(AccentRun(face), SecDrawScale[1] * leg, 5);  // the other leg is 30 px off or more
+  }
 }
 
 TEST_F(LapWeldedReportTest, CoverPlatesOnAnIpeUnderNMxAndVy) {

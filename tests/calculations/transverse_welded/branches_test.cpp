@@ -99,8 +99,12 @@ TEST_F(BranchesTest, UtilisationAndTheMostStressedWeldByBranch) {
        },
        "key Space\nkey Enter\nkey w\n", 1.001984,
        {"   15      189.5       0.80        1.6      215.4", "   16      159.5       0.80        1.6      181.4"}},
-      {"no throat in the used weld groups: the area becomes A / 1 000 000",
-       [] { WeldThroatNominal[1] = 0, WeldThroatNominal[2] = 0, WeldThroatNominal[3] = 0.5; }, "key w\n",
+      {"no throat in the used weld groups: the area becomes A / 1 000 000 (without a shear, which is refused)",
+       [] {
+         WeldThroatNominal[1] = 0, WeldThroatNominal[2] = 0, WeldThroatNominal[3] = 0.5;
+         ForceVy = 0;
+       },
+       "key w\n",
        522984.422497, {"Naprężenia zredukowane > 9999 MPa!"}},
   };
   for (const Case& c : cases) {

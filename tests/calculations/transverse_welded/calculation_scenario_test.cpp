@@ -94,3 +94,22 @@ TEST(TransverseWeldedCalculationScenario, ClosedInsideTheAfterCalculationMenu) {
   EXPECT_EQ(r.File("wyniki1.rob"), ExpectedReport());
   EXPECT_FALSE(r.LogHas("print: "));
 }
+
+// The end plate of 18G2 made 60 mm thick, beyond the grade's table, and the strength
+// form left with Esc: the plate has no strength, and the calculation refuses instead
+// of taking the fd of 20 mm (295 MPa). The report file stays empty.
+TEST(TransverseWeldedCalculationScenario, AnEndPlateWithoutItsStrengthIsRefused) {
+  const std::string plate =
+      "key R\nkey P\nkey B\n"
+      "key B\ntype 20\nkey Enter\n"
+      "key G\nkey Down 2\nkey Enter\n"
+      "key B\ntype 60\nkey Enter\nsnap form\nkey Esc\n"
+      "key O\nkey P\nkey Down 4\nkey Enter\nkey Down 15\nkey Enter\nkey Down 13\nkey Enter\nkey Space\n";
+  ScenarioResult r = RunScenario(std::string(kIpe300) + kForces + plate + kCalculate + "snap calc\nkey Space\n",
+                                 PolishLetters());
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(r.Shows("form", "GRUBOŚĆ ŚCIANKI POZA PRZEDZIAŁEM Z PN-90/B-03200"));
+  ASSERT_FALSE(r.Messages().empty());
+  EXPECT_EQ(r.Messages().back(), "BRAK WŁASNOŚCI STALI ELEMENTU II!");
+  EXPECT_EQ(r.File("wyniki1.rob"), "");
+}

@@ -25,7 +25,9 @@ class MendsTest : public CalcTest {
 };
 
 // A box welded only at its flanges: the missing web welds once gave 0/0 in the torsion
-// term, and the points that read as not-a-number dropped out of the maximum.
+// term, and the points that read as not-a-number dropped out of the maximum. Its shear
+// Vy, which only the web welds would take, is refused before the report; under a
+// torsion the same missing group gives a factor above 10.
 TEST_F(MendsTest, ABoxWithAMissingWeldGroupNeverReadsAsPassing) {
   PutBuiltUp(1, 19, 30, 20, 1.2, 0.8, 20);
   SecA[1] = 78, SecAv[1] = 48, SecAf[1] = 48, SecJx[1] = 10000, SecJy[1] = 5000;
@@ -33,11 +35,18 @@ TEST_F(MendsTest, ABoxWithAMissingWeldGroupNeverReadsAsPassing) {
   BuildWeldLines();
   DefineWelds();
   Calculate();
+  EXPECT_EQ(ReportUtf8(), "") << ReportUtf8();
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_EQ(Messages().back(), "NIEDOZWOLONE: SIŁA Vy<>0 W PŁASZCZYŹNIE POŁĄCZENIA | BEZ SPOIN PRZENOSZĄCYCH Vy!");
+  ForceVy = 0;
+  ForceMs = 5;
+  Calculate();
   EXPECT_TRUE(ReportHas("WYKORZYSTANIE WYTRZYMAŁOŚCI > 10!\n")) << ReportUtf8();
   EXPECT_GT(UtilisationDesign, 10);
   EXPECT_EQ(RowText(408).substr(0, 3), ">10");
   EXPECT_FALSE(ReportHas("nan"));
   // Without shear the missing web welds carry nothing, and the flanges pass.
+  ForceMs = 0;
   ForceVy = 0;
   ForceMx = 20;
   Calculate();

@@ -4,6 +4,8 @@
 
 #include "calculations/calc_fixture.h"
 #include "calculations/calculations.h"
+#include "members/section_samples.h"
+#include "state/codes.h"
 #include "state/lap_welded.h"
 
 namespace {
@@ -114,6 +116,74 @@ TEST_F(RefusalsTest, RefusedBeforeTheHeadTheReportIsEmptyAndTheNumberUsed) {
     EXPECT_EQ(RowText(408), "") << "the panel shows no factor for a refused calculation";
     EXPECT_EQ(UtilisationDesign, 0.33);
   }
+}
+
+// A shear in the joint plane that no weld of the group takes is refused before the
+// head: a flat bar has welds along y only, so the Vx that turning about y makes of N
+// (200 x 10 bar, N 200 kN: Vx = -200 cos 45 = -141.42 kN) was left out of its stresses;
+// a weld group whose throat is 0 in one direction takes no shear along it. The same
+// joints turned so that their welds take the shear are computed: the bar at 90 degrees
+// under N alone gives sigma = 10 N / As = 100 MPa on As = 2 x 200 x 5 mm, reduced
+// 0.7 sqrt(2) 100 MPa against fd 205 of the end plate.
+TEST_F(RefusalsTest, APlaneShearThatNoWeldTakesIsRefusedBeforeTheHead) {
+  const std::string vx = "NIEDOZWOLONE: SIŁA Vx<>0 W PŁASZCZYŹNIE POŁĄCZENIA | BEZ SPOIN PRZENOSZĄCYCH Vx!";
+  const std::string vy = "NIEDOZWOLONE: SIŁA Vy<>0 W PŁASZCZYŹNIE POŁĄCZENIA | BEZ SPOIN PRZENOSZĄCYCH Vy!";
+  struct Case {
+    const char* what;
+    byte type, rotation;
+    double angle, a1, a2;
+    byte weldKind;
+    double n, vy;
+    std::string message;  // empty: computed
+  } cases[] = {
+      {"flat bar turned about y at 45 degrees", 23, 1, 45, 0.5, 0, 1, 200, 0, vx},
+      {"flat bar turned about y at 30 degrees", 23, 1, 30, 0.5, 0, 1, 200, 0, vx},
+      {"flat bar with butt welds turned about y at 45 degrees", 23, 1, 45, 0, 0, 2, 200, 0, vx},
+      {"flat bar turned about y at 90 degrees", 23, 1, 90, 0.5, 0, 1, 200, 0, ""},
+      {"flat bar turned about x at 45 degrees: its welds take Vy", 23, 2, 45, 0.5, 0, 1, 200, 0, ""},
+      {"IPE 300 with web welds only turned about y at 60 degrees", 2, 1, 60, 0, 0.4, 1, 100, 80, vx},
+      {"IPE 300 with web welds only under Vy at 90 degrees", 2, 2, 90, 0, 0.4, 1, 100, 80, ""},
+      {"IPE 300 with flange welds only under Vy", 2, 2, 90, 0.6, 0, 1, 100, 80, vy},
+      {"IPE 300 with flange welds only turned about x at 60 degrees", 2, 2, 60, 0.6, 0, 1, 100, 0, vy},
+      {"channel with flange welds only under Vy", 5, 2, 90, 0.6, 0, 1, 100, 80, vy},
+      {"tee with flange welds only under Vy", 7, 2, 90, 0.6, 0, 1, 100, 80, vy},
+      {"angle turned about y at 60 degrees", 11, 1, 60, 0.5, 0, 1, 100, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetIpe300EndPlateJoint();
+    if (c.type == kSecPlate) PutSampleBuiltUp(1, c.type);
+    else PutSampleRolled(1, c.type);
+    JointRotation = c.rotation, JointAngle = c.angle;
+    WeldKind = c.weldKind;
+    WeldThroatNominal[1] = c.a1, WeldThroatNominal[2] = c.a2;
+    ForceN = c.n, ForceVy = c.vy, ForceMx = 0;
+    BuildWeldLines();
+    DefineWelds();
+    Write(ReportFile.Name, "THE REPORT BEFORE\n");
+    UtilisationDesign = 0.33;
+    Calculate("snap m\nkey Space\nkey w\n");
+    if (c.message.empty()) {
+      EXPECT_TRUE(Computed()) << ReportUtf8();
+      EXPECT_TRUE(Messages().empty());
+      continue;
+    }
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], c.message);
+    EXPECT_EQ(SnapRunAt("m", 20, 170), c.message.substr(0, c.message.find(" | ")));
+    EXPECT_EQ(ReportUtf8(), "");
+    EXPECT_EQ(CalcNumber, 5);
+    EXPECT_EQ(UtilisationDesign, 0.33);
+  }
+  SetIpe300EndPlateJoint();
+  PutSampleBuiltUp(1, kSecPlate);
+  JointRotation = 1;
+  WeldThroatNominal[1] = 0.5, WeldThroatNominal[2] = 0;
+  ForceN = 200, ForceVy = 0, ForceMx = 0;
+  BuildWeldLines();
+  DefineWelds();
+  Calculate("key w\n");
+  EXPECT_NEAR(UtilisationDesign, 0.7 * std::sqrt(2.0) * 100 / 205, 1e-9);
 }
 
 TEST_F(RefusalsTest, ButtWeldsRefuseTheAutomaticConditionsOfFilletWelds) {
