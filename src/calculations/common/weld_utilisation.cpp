@@ -38,8 +38,10 @@ double WeldExecutionFactor() {
   }
 }
 
-void WriteWeldUtilisation() {
-  const double u = FiniteOrHuge(UtilisationDesign);
+void WriteWeldUtilisation() { WriteWeldUtilisation(UtilisationDesign); }
+
+void WriteWeldUtilisation(double factor) {
+  const double u = FiniteOrHuge(factor);
   WriteReportText(PlText(W("WYKORZYSTANIE WYTRZYMAŁOŚCI")));
   WriteReportLine(u > 10 ? " > 10!" : "=" + Num(u, 2));
   if (u > 1.005 * CfgUtilisationLimit) WriteReportLine(PlText(W("WYTRZYMAŁOŚĆ SPOINY PRZEKROCZONA!!")));

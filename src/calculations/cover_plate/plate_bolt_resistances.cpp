@@ -101,11 +101,12 @@ void WriteFlangeBoltResistances(TCoverPlateCalc& c) {
 namespace {
 
 // The group forces of one flange at the centre of its bolt group: M0, then the torsion
-// pair and the eccentricities added.
+// pair and the eccentricities added, the shear's on the side of the gap where it adds to
+// the rest (the offset across the flange is the same on both sides).
 void MoveFlangeForcesToGroupCentre(TCoverPlateCalc& c, double sign) {
   c.M0 = PlaneMy;
   PlaneVx += sign * FlangeForceA;
-  PlaneMy += PlaneVx * c.Ex / 100 + PlaneN * c.Ey / 100;
+  PlaneMy = SpliceGroupMoment(PlaneMy + PlaneN * c.Ey / 100, PlaneVx * c.Ex / 100);
 }
 
 }  // namespace
@@ -124,8 +125,9 @@ void CalcFlangePlateBolts(TCoverPlateCalc& c, bool bottom) {
   const double u = WriteBoltUtilisation(design, FlangeBoltNx, FlangeBoltNy, PlaneN, PlaneVx, PlaneMy);
   BoltUtilisation = bottom ? std::max(BoltUtilisation, u) : u;
   UtilisationDesign = std::max(UtilisationDesign, u);
-  CheckCoverPlateOrRibStrength(false, FlangeBoltNx, FlangeBoltNy, FlangePlateWidth, FlangePlateThickness,
-                               FlangeBoltDiameter, FlangeBoltDist7, c.M0, 3, HoleType);
+  CheckFlangePlatesStrength(FlangeBoltNx, FlangeBoltNy, FlangePlateWidth, FlangePlateThickness, FlangeBoltDiameter,
+                            FlangeBoltDist7, c.M0, OppositeFlangeForce(ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.Factor),
+                            HoleType);
   ShowCalcResult();
   if (BoltCategory != 2) return;
   DistributeForcesToCoverPlates(1, CharN, CharVy, CharMx, CharVx, CharMy, c.CharFactor);
