@@ -1,6 +1,7 @@
 // The calculation of connection kind 2, the lap welded joint: a member lapped on element
 // I, or welded cover plates.
 #include <cmath>
+#include <utility>
 
 #include "calculations/calculations.h"
 #include "calculations/common/calc_frame.h"
@@ -159,7 +160,10 @@ bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
   c.RefShear = PlaneVx;
   if (web) CalcFlangeForcePair(ForceMs);
   const double F = web ? FlangeForceB : FlangeForceA;
-  const double otherN = web ? 0 : OppositeFlangeForce(ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.ChannelFactor);
+  double otherN = web ? 0 : OppositeFlangeForce(ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.ChannelFactor);
+  // A channel under My can load the flange against N's sign more; welds symmetric across
+  // the plate feel the size of the force alone, so they take the larger.
+  if (std::fabs(otherN) > std::fabs(PlaneN)) std::swap(PlaneN, otherN);
   LoadPlate(c, c.RefShear - F, present);
   c.SecondPlateShear = PlaneVx;
   c.SecondPlateMoment = PlaneMy;

@@ -355,6 +355,20 @@ TEST_F(CoverPlateReportTest, FlangePlatesOfBothFlangesAreChecked) {
   EXPECT_NEAR(UtilisationDesign, 0.937, 1e-3);
 }
 
+// A channel under a small N and Mx and a larger My: the flanges give their share T / 2 of
+// the minor-axis couple to the web, so the flange against N's sign carries -19.78 kN
+// against the -9.77 kN of the one N's sign names; its bolts govern (0.27, not 0.19).
+TEST_F(CoverPlateReportTest, ChannelFlangeBoltsOfTheMoreLoadedFlange) {
+  UseChannelJointOfBothGroups(1);
+  BoltsPrestressed = 2;
+  WebBoltClassIndex = FlangeBoltClassIndex = 5;
+  WebBoltName = "M16  5.8";
+  FlangeBoltName = "M12  5.8";
+  ForceN = 5, ForceVx = 0, ForceVy = 10, ForceMx = 1, ForceMy = 2;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_minor_axis"));
+}
+
 // The factors a report gives, in their order: every bolt group's and every plate's.
 std::vector<std::string> Factors(const std::string& report) {
   std::vector<std::string> factors;

@@ -235,6 +235,26 @@ TEST_F(LapWeldedReportTest, EachWeldGroupReportsItsOwnFactor) {
   EXPECT_NE(Messages().back().find("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"), std::string::npos);
 }
 
+// Cover plates on a channel UPN 200 under N 5 kN, Mx 1 kNm, Vy 10 kN and My 2 kNm: the
+// flanges give their share T / 2 = 16.10 kN of the minor-axis couple to the web, so the
+// flange against N's sign carries 2.68 - 6.33 - 16.10 = -19.78 kN and the one N's sign
+// names -9.77 kN: the flange welds take the larger.
+TEST_F(LapWeldedReportTest, ChannelFlangeWeldsTakeTheMoreLoadedFlange) {
+  SetIpe300CoverPlates(0.6, 0.8, 7.5, 15.8, 0.4);
+  SetSlot(1, kSecChannel, "UPN 200", 20, 7.5, 1.15, 0.85, 0);
+  SecE[1] = 2.01, SecR[1] = 1.15, SecA[1] = 32.2, SecJx[1] = 1910, SecJy[1] = 148;
+  WebPlateWidth = Type2DefWebPlateWidth = 14;
+  LapLengthAw = Type2DefLengthAw = 13.8;
+  CopySectionRecord(4);
+  ForceN = 5, ForceVy = 10, ForceMx = 1, ForceMy = 2;
+  Start("key W\n");
+  CalcLapWeldedJoint();
+  const std::string report = plat::Cp1250ToUtf8(Report());
+  const size_t flange = report.find("NAKŁADKI PASA:");
+  ASSERT_NE(flange, std::string::npos) << report;
+  EXPECT_NE(report.find("W S.C. spoin: N[kN]=-19.78", flange), std::string::npos) << report.substr(flange);
+}
+
 // ---- Edge cases of the calculation ----
 
 TEST_F(LapWeldedReportTest, ThroatFactorsByWeldingMethod) {
