@@ -3,7 +3,9 @@
 // drawings shown and printed; and the inputs that must leave no definition behind.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/scenario.h"
 
@@ -130,4 +132,37 @@ TEST(LapBoltedScenario, FlangeLayoutFromTheDataMenuIsComputedAndDrawn) {
   EXPECT_TRUE(r.Shows("flange", "PAS: ŚRUBY M12  5.8 KAT. A"));
   EXPECT_TRUE(r.Shows("flange", "OBLICZ.=0.11"));
   EXPECT_TRUE(r.Shows("flange", "af x bfn = 119 x 143"));
+}
+
+// The I360 spliced with web and flange cover plates under Mx = 60 kNm and Vy = 30 kN, and
+// its mirror image under Vy = -30 kN: the web bolts on the two sides of the gap carry
+// M0 -+ V e and the more loaded side is checked both ways. By hand: M0 = Mx (1 - 2 Af
+// a^2 / Jx) = 10.54 kNm, e = -(13 + 18 + 35) mm, M = 10.54 + 30 0.066 = 12.52 kNm on
+// 3 x 3 bolts (Io 496.86 cm2): the farthest takes sqrt(21.17^2 + 12.15^2) = 24.41 kN of
+// SRvv 46.4, u = 0.53 (the lighter side, 8.56 kNm, gave 0.37).
+TEST(LapBoltedScenario, ASpliceAndItsMirrorImageGiveTheSameFactors) {
+  const std::string data =
+      "key R\nkey Z\nkey N\ntype 2\nkey Enter\ntype 6\nkey Enter\nkey Enter\ntype 10\nkey Enter\nkey Enter\n"
+      "key G\nkey Enter\n"
+      "key L\nkey N\nkey Left 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key A\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\nkey A\nkey Enter\nkey Enter\n";
+  const std::string layouts = "key Enter\ntype 3\nkey Enter\nkey Enter 4\nkey T\ntype 3\nkey Enter\nkey Enter\nkey Enter 4\nkey T\n";
+  std::vector<std::string> factors[2];
+  const char* shear[2] = {"30", "-30"};
+  for (int i = 0; i < 2; ++i) {
+    const std::string element = std::string("key D\nkey K\nkey Enter\nkey Right\nkey Enter\nkey G\nkey Enter\n") +
+                                "key S\nkey Enter\ntype 60\nkey Enter\ntype " + shear[i] + "\nkey Enter\nkey Enter\nkey Enter\n";
+    ScenarioResult r = RunScenario(element + data + kDescribe + layouts + kCalculate + "key W\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const std::string report = r.File("wyniki1.rob");
+    EXPECT_NE(report.find(std::string("Vprzylg[kN]=") + shear[i] + ".00 Mprzylg[kNm]=12.52\n"), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("WYTRZYMALOSC OBLICZENIOWA:\nWsp. wykorzystania wytrzymalosci=0.53\n"), std::string::npos)
+        << report;
+    std::istringstream in(report);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("Wsp. wykorzystania", 0) == 0) factors[i].push_back(line);
+  }
+  EXPECT_EQ(factors[0].size(), 4u);
+  EXPECT_EQ(factors[0], factors[1]);
 }

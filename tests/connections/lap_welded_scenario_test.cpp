@@ -3,7 +3,9 @@
 // printed; and the inputs that once let a calculation run on welds that no longer fit.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "../support/scenario.h"
 
@@ -139,4 +141,27 @@ TEST(LapWeldedScenario, CoverPlatesOfNoThicknessAreNoElementII) {
                                  "key O\nkey Enter\nkey W\nkey W\n");
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   EXPECT_TRUE(r.HasMessage("BRAK ELEMENTU II !!"));
+}
+
+// The cover plates of the first scenario under Vy = 100 kN and under -100 kN, the mirror
+// image: the welds and plates on the two sides of the gap change places and every factor
+// is the same. Each weld group's line gives its own factor: the flange welds' stays below
+// the web plate's that was checked before them.
+TEST(LapWeldedScenario, CoverPlatesAndTheirMirrorImageGiveTheSameFactors) {
+  std::vector<std::string> factors[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string element = kIpe300;
+    if (i == 1) element.replace(element.find("type 100"), 8, "type -100");
+    ScenarioResult r = RunScenario(element + kCoverPlates + kCoverLengths + "key Enter\n" + kCoverWelds + kCalculate +
+                                   "key W\nkey W\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_NE(r.File("wyniki1.rob").find(i == 0 ? "Vy[kN]=100.00" : "Vy[kN]=-100.00"), std::string::npos);
+    std::istringstream in(r.File("wyniki1.rob"));
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("WYKORZYSTANIE", 0) == 0 || line.rfind("Wsp. wykorzystania", 0) == 0) factors[i].push_back(line);
+  }
+  ASSERT_EQ(factors[0].size(), 4u);
+  EXPECT_EQ(factors[0], factors[1]);
+  // web welds, web plate, flange welds, flange plate
+  EXPECT_LT(factors[0][2].substr(factors[0][2].find('=')), factors[0][1].substr(factors[0][1].find('=')));
 }

@@ -38,22 +38,27 @@ double CalcChannelMxFactor(double V) {
   return f > 0.000001 ? 1 / f : 1000000;
 }
 
-void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, double Vx, double My, double k) {
+namespace {
+
+// The forces of one plate group into pN, pV, pM (left as they are for a section the split
+// does not know); otherFlange takes for the flange plates the flange against N's sign.
+void SharePlateForces(byte part, bool otherFlange, double N, double Vy, double Mx, double Vx, double My, double k,
+                      double& pN, double& pV, double& pM) {
   const byte t = ElementSectionTypes[1];
   const bool W = WebPlateWidth > 0 && WebPlateThickness > 0;
   const bool F = FlangePlateWidth > 0 && FlangePlateThickness > 0;
   const double h = SecH[1], bf = SecBf[1], tf = SecTf[1], tw = SecTw[1], fd = SteelFd[1];
   const double a = (h - tf) / 2, hw = h - 2 * tf, Af = bf * tf, A = SecA[1], Jx = SecJx[1], Jy = SecJy[1];
   if (t == kSecPlate) {
-    PlaneN = N;
-    PlaneVx = Vy;
-    PlaneMy = Mx;
+    pN = N;
+    pV = Vy;
+    pM = Mx;
   } else if (IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t)) {
     if (part == 1) {
-      PlaneMy = My / 2;
-      PlaneVx = Vx / 2;
+      pM = My / 2;
+      pV = Vx / 2;
     } else {
-      PlaneVx = Vy;
+      pV = Vy;
     }
     double Mw, Nw;
     if (W == F) {
@@ -71,24 +76,26 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
     }
     if (part == 1) {
       const double couple = (Mx * k - Mw) * 100 / (2 * a);
-      PlaneN = (N - Nw) / 2 + (Mx * N > 0 ? couple : -couple);
-      if (N == 0) PlaneN = std::fabs(couple);
+      pN = (N - Nw) / 2 + (Mx * N > 0 ? couple : -couple);
+      if (N == 0) pN = std::fabs(couple);
+      // The other flange carries the rest of the flanges' share: the couple the other way.
+      if (otherFlange) pN = (N - Nw) - pN;
     } else {
-      PlaneN = Nw;
-      PlaneMy = Mw;
+      pN = Nw;
+      pM = Mw;
     }
     if (IsChannel(t) && My != 0 && !(F && !W)) {
       const double e = CoverPlateType == 2 ? SecE[1] - tw / 2 : SecE[1];
       const double T = hw * tw * e * 100 * My / Jy;
       if (part == 1) {
         const double d = CoverPlateType == 2 ? (bf - tw) / 2 : bf / 2;
-        PlaneN -= T / 2;
-        PlaneMy -= T * d / 200;
+        pN -= T / 2;
+        pM -= T * d / 200;
       } else {
-        PlaneN += T;
+        pN += T;
       }
     }
-    if (IsChannel(t) && part == 1 && N != 0 && F && !W) PlaneMy += (bf / 2 - SecE[1]) * PlaneN / 100;
+    if (IsChannel(t) && part == 1 && N != 0 && F && !W) pM += (bf / 2 - SecE[1]) * pN / 100;
     if (IsBox(t)) {
       const double b = SecB[1];
       double T;
@@ -100,17 +107,29 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
         T = SignOf(My) * std::max(std::fabs(My) - 0.002 * fd * bf * bf * tf / 6, 0.0);
       }
       if (part == 1) {
-        PlaneMy -= (b - tw) * T / 200;
+        pM -= (b - tw) * T / 200;
       } else {
-        PlaneN = PlaneN * T > 0 ? PlaneN / 2 + T : PlaneN / 2 - T;
-        if (N == 0) PlaneN = std::fabs(T);
-        PlaneMy /= 2;
-        PlaneVx /= 2;
+        pN = pN * T > 0 ? pN / 2 + T : pN / 2 - T;
+        if (N == 0) pN = std::fabs(T);
+        pM /= 2;
+        pV /= 2;
       }
     }
   }
+}
+
+}  // namespace
+
+void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, double Vx, double My, double k) {
+  SharePlateForces(part, false, N, Vy, Mx, Vx, My, k, PlaneN, PlaneVx, PlaneMy);
   PlaneMx = 0;
   PlaneMs = 0;
+}
+
+double OppositeFlangeForce(double N, double Vy, double Mx, double Vx, double My, double k) {
+  double pN = PlaneN, pV = PlaneVx, pM = PlaneMy;
+  SharePlateForces(1, true, N, Vy, Mx, Vx, My, k, pN, pV, pM);
+  return pN;
 }
 
 void CalcFlangeForcePair(double M) {
@@ -131,8 +150,18 @@ void CalcFlangeForcePair(double M) {
   }
 }
 
-void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, double thickness, double d, double e,
-                                  double M, byte steel, byte holeType) {
+double SpliceGroupMoment(double M0, double shift) {
+  return M0 + (M0 != 0 ? SignOf(M0) : SignOf(shift)) * std::fabs(shift);
+}
+
+namespace {
+
+// The utilisation of a plate group under the axial force N and the shear PlaneVx; M is
+// the moment at the joint's plane of symmetry, e + LapGapL1 the distance of the checked
+// section from it. A cover plate is checked on the side of the gap where the shear adds
+// to M, a stiffener on its one side.
+double PlateUtilisation(bool isRib, byte nx, byte ny, double width, double thickness, double d, double e, double M,
+                        double N, byte steel, byte holeType) {
   const double c = HoleClearance(d, holeType);
   double A = width * thickness, dA = (d + c) * ny * thickness;
   if (steel == 2) {
@@ -147,14 +176,18 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   const double psi = std::min(0.8 * Rm * (0.9 * A - dA) / (0.9 * Re * A), 1.0);
   // A plate whose gross, net or shear section is 0 or below carries nothing.
   const bool noSection = !(A > 0 && An > 0 && psi > 0);
-  const double sM = 6000 * (M - (e + LapGapL1) * PlaneVx / 100) / (A * width);
-  double sN = 10 * PlaneN / A;
+  const double shift = -(e + LapGapL1) * PlaneVx / 100;
+  const double sM = 6000 * (isRib ? M + shift : SpliceGroupMoment(M, shift)) / (A * width);
+  double sN = 10 * N / A;
   if (BoltCategory == 3 && nx > 0) sN *= 1 - 0.4 / nx;
   const double r = sN > 0 ? rt : r0;
   const double s1 = sN / r + sM, s2 = sN / r - sM;
   const double tau = 10 * PlaneVx / (0.9 * A * psi);
   const double red = std::max(std::sqrt(s1 * s1 + 3 * tau * tau), std::sqrt(s2 * s2 + 3 * tau * tau));
-  const double u = LoadRatio(red, noSection ? 0 : SteelFd[steel]);
+  return LoadRatio(red, noSection ? 0 : SteelFd[steel]);
+}
+
+void WritePlateUtilisation(bool isRib, double u) {
   UtilisationDesign = std::max(UtilisationDesign, u);
   if (u > 1)
     ShowMessageAndWait(10, 200, isRib ? W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ ŻEBRA!!") : W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"),
@@ -162,6 +195,20 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   WriteReportLine(PlText(isRib ? W("Wsp. wykorzystania nośności żebra") : W("Wsp. wykorzystania nośności nakładki")) +
                   FactorText(u));
   WriteReportLine("");
+}
+
+}  // namespace
+
+void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, double thickness, double d, double e,
+                                  double M, byte steel, byte holeType) {
+  WritePlateUtilisation(isRib, PlateUtilisation(isRib, nx, ny, width, thickness, d, e, M, PlaneN, steel, holeType));
+}
+
+void CheckFlangePlatesStrength(byte nx, byte ny, double width, double thickness, double d, double e, double M,
+                               double otherN, byte holeType) {
+  const double u = std::max(PlateUtilisation(false, nx, ny, width, thickness, d, e, M, PlaneN, 3, holeType),
+                            PlateUtilisation(false, nx, ny, width, thickness, d, e, M, otherN, 3, holeType));
+  WritePlateUtilisation(false, u);
 }
 
 void DrawCoverPlateSizeLabel(bool plain, byte rowOffset, double a, double b) {

@@ -38,8 +38,10 @@ double WeldExecutionFactor() {
   }
 }
 
-void WriteWeldUtilisation() {
-  const double u = FiniteOrHuge(UtilisationDesign);
+void WriteWeldUtilisation() { WriteWeldUtilisation(UtilisationDesign); }
+
+void WriteWeldUtilisation(double factor) {
+  const double u = FiniteOrHuge(factor);
   WriteReportLine(PlText(W("WYKORZYSTANIE WYTRZYMAŁOŚCI")) + FactorText(u));
   if (u > 1.005 * CfgUtilisationLimit) WriteReportLine(PlText(W("WYTRZYMAŁOŚĆ SPOINY PRZEKROCZONA!!")));
 }

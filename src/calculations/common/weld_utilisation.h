@@ -21,3 +21,5 @@ double WeldExecutionFactor();
 // 1.005 times CfgUtilisationLimit, "WYTRZYMAŁOŚĆ SPOINY PRZEKROCZONA!!". A factor that is
 // not a finite number reads as above 10.
 void WriteWeldUtilisation();
+// The same line for the factor u of one weld group of several.
+void WriteWeldUtilisation(double u);

@@ -126,11 +126,13 @@ bool AllTiny(double a, double b, double c, double d = 0) {
   return std::fabs(a) <= 1e-6 && std::fabs(b) <= 1e-6 && std::fabs(c) <= 1e-6 && std::fabs(d) <= 1e-6;
 }
 
-// The web group moment at the centre of its bolts; with web plates only the moment is
-// kept at least at V e / 50.
+// The web group moment at the centre of its bolts, for a splice on the side of the gap
+// where the shear adds to M0 (a stiffener has one group); with web plates only the moment
+// is kept at least at V e / 50.
 void MoveWebForcesToGroupCentre(TCoverPlateCalc& c) {
   c.M0 = PlaneMy;
-  PlaneMy += PlaneVx * c.E / 100;
+  const double shift = PlaneVx * c.E / 100;
+  PlaneMy = c.IsStiffener ? PlaneMy + shift : SpliceGroupMoment(PlaneMy, shift);
   if (!c.IsStiffener && c.Sets == 2 && std::fabs(PlaneMy) < std::fabs(PlaneVx * c.E / 50)) PlaneMy = PlaneVx * c.E / 50;
 }
 

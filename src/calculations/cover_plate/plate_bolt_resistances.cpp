@@ -2,6 +2,7 @@
 // the checks of one flange's cover-plate bolts.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "calculations/common/bolt_resistances.h"
 #include "calculations/common/calc_frame.h"
@@ -102,11 +103,19 @@ void WriteFlangeBoltResistances(TCoverPlateCalc& c) {
 namespace {
 
 // The group forces of one flange at the centre of its bolt group: M0, then the torsion
-// pair and the eccentricities added.
-void MoveFlangeForcesToGroupCentre(TCoverPlateCalc& c, double sign) {
+// pair and the eccentricities added, the shear's on the side of the gap where it adds to
+// the rest (the offset across the flange is the same on both sides). PlaneN and otherN
+// are the axial forces of the two flanges; the one whose bolts `results` find loaded
+// more is taken (a channel under My can load the flange against N's sign more), and the
+// other is returned.
+double MoveFlangeForcesToGroupCentre(TCoverPlateCalc& c, double sign, const TBoltGroupResults& results, double otherN) {
   c.M0 = PlaneMy;
   PlaneVx += sign * FlangeForceA;
-  PlaneMy += PlaneVx * c.Ex / 100 + PlaneN * c.Ey / 100;
+  auto moment = [&](double N) { return SpliceGroupMoment(c.M0 + N * c.Ey / 100, PlaneVx * c.Ex / 100); };
+  auto u = [&](double N) { return BoltGroupUtilisation(results, FlangeBoltNx, FlangeBoltNy, N, PlaneVx, moment(N)); };
+  if (u(otherN) > u(PlaneN)) std::swap(PlaneN, otherN);
+  PlaneMy = moment(PlaneN);
+  return otherN;
 }
 
 }  // namespace
@@ -117,21 +126,23 @@ void CalcFlangePlateBolts(TCoverPlateCalc& c, bool bottom) {
     DistributeForcesToCoverPlates(1, ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.Factor);
     CalcFlangeForcePair(ForceMs);
   }
-  MoveFlangeForcesToGroupCentre(c, sign);
+  const TBoltGroupResults& design = BoltCategory == 3 ? c.FlangeSlip : c.FlangeBearing;
+  const double otherN = MoveFlangeForcesToGroupCentre(
+      c, sign, design, OppositeFlangeForce(ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.Factor));
   WriteBoltGroupForces(c, "OBLICZENIOWE", PlaneN, PlaneVx, PlaneMy, c.M0);
   WriteFull("x sil f[mm]=" + Num(10 * c.Ey, 1) + " y sil f[mm]=" + Num(10 * c.Ex, 1));
-  const TBoltGroupResults& design = BoltCategory == 3 ? c.FlangeSlip : c.FlangeBearing;
   WriteReportLine(PlText(W("WYTRZYMAŁOŚĆ OBLICZENIOWA:")));
   const double u = WriteBoltUtilisation(design, FlangeBoltNx, FlangeBoltNy, PlaneN, PlaneVx, PlaneMy);
   BoltUtilisation = bottom ? std::max(BoltUtilisation, u) : u;
   UtilisationDesign = std::max(UtilisationDesign, u);
-  CheckCoverPlateOrRibStrength(false, FlangeBoltNx, FlangeBoltNy, FlangePlateWidth, FlangePlateThickness,
-                               FlangeBoltDiameter, FlangeBoltDist7, c.M0, 3, HoleType);
+  CheckFlangePlatesStrength(FlangeBoltNx, FlangeBoltNy, FlangePlateWidth, FlangePlateThickness, FlangeBoltDiameter,
+                            FlangeBoltDist7, c.M0, otherN, HoleType);
   ShowCalcResult();
   if (BoltCategory != 2) return;
   DistributeForcesToCoverPlates(1, CharN, CharVy, CharMx, CharVx, CharMy, c.CharFactor);
   CalcFlangeForcePair(CharMs);
-  MoveFlangeForcesToGroupCentre(c, sign);
+  MoveFlangeForcesToGroupCentre(c, sign, c.FlangeSlip,
+                                OppositeFlangeForce(CharN, CharVy, CharMx, CharVx, CharMy, c.CharFactor));
   WriteBoltGroupForces(c, "CHARAKTERYSTYCZNE", PlaneN, PlaneVx, PlaneMy, c.M0);
   WriteReportLine(PlText(W("WYTRZYMAŁOŚĆ CHARAKTERYSTYCZNA:")));
   UtilisationCharacteristic = WriteBoltUtilisation(c.FlangeSlip, FlangeBoltNx, FlangeBoltNy, PlaneN, PlaneVx, PlaneMy);

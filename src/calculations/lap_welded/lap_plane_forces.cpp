@@ -137,7 +137,6 @@ void WriteCoverPlateForces(const TLapWeldCalc& c, byte kind) {
   }
   WriteReportLine(P + (kind == 0 ? std::string("prawej: Vprzylg[kN]=") : PlText(W("górnej: Vprzylg[kN]="))) +
                   FormatReal(PlaneVx, 7, 2) + " Mprzylg[kNm]=" + FormatReal(PlaneMy, 7, 2));
-  const double V2 = c.RefShear - F;
-  WriteReportLine(P + (kind == 0 ? "lewej : Vprzylg[kN]=" : "dolnej: Vprzylg[kN]=") + FormatReal(V2, 7, 2) +
-                  " Mprzylg[kNm]=" + FormatReal(V2 * c.RefOffsetY / 100 + c.RefMoment, 7, 2));
+  WriteReportLine(P + (kind == 0 ? "lewej : Vprzylg[kN]=" : "dolnej: Vprzylg[kN]=") +
+                  FormatReal(c.SecondPlateShear, 7, 2) + " Mprzylg[kNm]=" + FormatReal(c.SecondPlateMoment, 7, 2));
 }

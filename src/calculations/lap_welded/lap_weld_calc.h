@@ -7,7 +7,7 @@
 //                               InputForceEccentricity, WriteLapPlaneForces,
 //                               WriteCoverPlateForces
 //   lap_weld_stresses.cpp       CalcWeldThroatFactors, CalcWeldStresses,
-//                               CalcReducedWeldStress, WriteWeldStresses,
+//                               PeakWeldStress, CalcReducedWeldStress, WriteWeldStresses,
 //                               WriteWeldExecution, WriteLapJointDescription
 //   lap_weld_drawings.cpp       DrawLapWeldSketch, DrawLapWeldStressSketch,
 //                               DrawCoverPlateSketchPage1, DrawCoverPlateSketchPage2,
@@ -30,7 +30,10 @@ struct TLapWeldCalc {
   double RefOffsetX = 0, RefOffsetY = 0;  // the reference point seen from the centroid
   double Eccentricity = 0;                // of N from the contact plane, one-sided joint
   double RefMoment = 0, RefShear = 0;
+  // The left (bottom) plate of a group that the torsion pair loads plate by plate.
+  double SecondPlateShear = 0, SecondPlateMoment = 0;
   double Kappa = 0, ExecutionFactor = 0, FdMin = 0;
+  double GroupUtilisation = 0;  // the largest of the weld group last computed
   double StressInPlaneNormal[5][3] = {}, StressInPlaneAlong[5][3] = {}, StressOutOfPlane[5][3] = {};
   double StressPerp[5][3] = {}, ShearPerp[5][3] = {};
   double ChannelFactor = 0;
@@ -60,7 +63,8 @@ void RefuseOutOfPlaneLoad();
 // 1 after Esc.
 void InputForceEccentricity(TLapWeldCalc& c);
 void WriteLapPlaneForces(const TLapWeldCalc& c);
-// kind 0 the web plates (the pair loaded by FlangeForceB), 1 the flange plates (FlangeForceA).
+// kind 0 the web plates (the pair loaded by FlangeForceB), 1 the flange plates (FlangeForceA);
+// PlaneVx, PlaneMy the (first) plate, SecondPlateShear and SecondPlateMoment the other.
 void WriteCoverPlateForces(const TLapWeldCalc& c, byte kind);
 
 // ---- Weld stresses ----
@@ -68,9 +72,13 @@ void WriteCoverPlateForces(const TLapWeldCalc& c, byte kind);
 // ThroatFactor[1..2] by WeldExecutionMode and the nominal throats.
 void CalcWeldThroatFactors(TLapWeldCalc& c);
 // Stresses of the four welds and their reduced stresses into WeldStressBuffer at offset;
-// raises UtilisationDesign (offset 0 first sets it to 0). Refuses, with InputStatus 1,
-// a steel of Re above 460 MPa and an out-of-plane moment on welds that lie on one line.
+// the group's own factor into GroupUtilisation, which raises UtilisationDesign (offset 0
+// first sets it to 0). Refuses, with InputStatus 1, a steel of Re above 460 MPa and an
+// out-of-plane moment on welds that lie on one line.
 void CalcWeldStresses(TLapWeldCalc& c, byte offset);
+// The largest reduced stress of the welds under the plane forces before the strength
+// factors, to compare two loads of one group; nothing is stored or shown.
+double PeakWeldStress(TLapWeldCalc c);
 double CalcReducedWeldStress(const TLapWeldCalc& c, double sigmaPerp, double tauPerp, double tauAlong);
 void WriteWeldStresses(const TLapWeldCalc& c, byte offset);
 void WriteWeldExecution();

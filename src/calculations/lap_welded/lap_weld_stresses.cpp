@@ -1,5 +1,7 @@
 // Weld stresses of the lap welded joint, the design throats and the describing lines.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "calculations/common/calc_frame.h"
 #include "calculations/common/weld_utilisation.h"
@@ -39,12 +41,13 @@ double CalcReducedWeldStress(const TLapWeldCalc& c, double sigmaPerp, double tau
          c.ExecutionFactor;
 }
 
-void CalcWeldStresses(TLapWeldCalc& c, byte offset) {
+namespace {
+
+// The stress components of the four welds under the plane forces; false when a moment
+// out of the contact plane meets welds on one straight line.
+bool CalcWeldStressComponents(TLapWeldCalc& c) {
   for (int w = 1; w <= 4; ++w)
-    for (int j = 1; j <= 2; ++j) {
-      c.StressInPlaneNormal[w][j] = c.StressOutOfPlane[w][j] = c.StressInPlaneAlong[w][j] = 0;
-      WeldStressBuffer[offset + w][j] = 0;
-    }
+    for (int j = 1; j <= 2; ++j) c.StressInPlaneNormal[w][j] = c.StressOutOfPlane[w][j] = c.StressInPlaneAlong[w][j] = 0;
   const double sN = 10 * PlaneN / c.GroupArea, sV = 10 * PlaneVx / c.GroupArea, sM = 1000 * PlaneMy / c.GroupIo;
   const double s = c.AngleSin, co = c.AngleCos;
   const double g = co >= 0 ? 1 : -1;
@@ -71,14 +74,38 @@ void CalcWeldStresses(TLapWeldCalc& c, byte offset) {
   // without such a moment that stress is 0, with one the load cannot be carried.
   const double D = c.GroupIx * c.GroupIy - c.GroupIxy * c.GroupIxy;
   const bool oneLine = std::fabs(D) <= 1e-9 * c.GroupIo * c.GroupIo;
-  if (oneLine && (PlaneMx != 0 || PlaneMs != 0)) return RefuseOutOfPlaneLoad();
+  if (oneLine && (PlaneMx != 0 || PlaneMs != 0)) return false;
   for (int w = 1; w <= 4; ++w)
     for (int j = 1; j <= 2; ++j) {
       const double x = c.WeldEndX[w][j], y = c.WeldEndY[w][j];
       c.StressOutOfPlane[w][j] =
           oneLine ? 0
                   : -1000 * (PlaneMx * (y * c.GroupIy - x * c.GroupIxy) + PlaneMs * (x * c.GroupIx - y * c.GroupIxy)) / D;
+      c.StressPerp[w][j] = (c.StressOutOfPlane[w][j] - c.StressInPlaneNormal[w][j]) / 1.4142;
+      c.ShearPerp[w][j] = (c.StressOutOfPlane[w][j] + c.StressInPlaneNormal[w][j]) / 1.4142;
     }
+  return true;
+}
+
+}  // namespace
+
+double PeakWeldStress(TLapWeldCalc c) {
+  if (!CalcWeldStressComponents(c)) return std::numeric_limits<double>::infinity();
+  double peak = 0;
+  for (int w = 1; w <= 4; ++w) {
+    if (LapWeldLength[w] <= 0) continue;
+    for (int j = 1; j <= 2; ++j) {
+      const double p = c.StressPerp[w][j], t = c.ShearPerp[w][j], a = c.StressInPlaneAlong[w][j];
+      peak = std::max(peak, FiniteOrHuge(std::sqrt(p * p + 3 * (t * t + a * a))));
+    }
+  }
+  return peak;
+}
+
+void CalcWeldStresses(TLapWeldCalc& c, byte offset) {
+  for (int w = 1; w <= 4; ++w)
+    for (int j = 1; j <= 2; ++j) WeldStressBuffer[offset + w][j] = 0;
+  if (!CalcWeldStressComponents(c)) return RefuseOutOfPlaneLoad();
   const byte k = (offset == 4 || offset == 12) ? 3 : 2;
   const byte m = SteelFd[1] > SteelFd[k] ? k : 1;
   if (!ChooseFilletKappa(m, c.Kappa)) return;
@@ -86,18 +113,17 @@ void CalcWeldStresses(TLapWeldCalc& c, byte offset) {
   if (offset == 0) UtilisationDesign = 0;
   c.FdMin = SteelFd[1] < SteelFd[k] ? SteelFd[1] : SteelFd[k];
   if (c.FdMin < 0.1) c.FdMin = SteelFd[1];
+  c.GroupUtilisation = 0;
   for (int w = 1; w <= 4; ++w) {
     if (LapWeldLength[w] <= 0) continue;
     for (int j = 1; j <= 2; ++j) {
-      c.StressPerp[w][j] = (c.StressOutOfPlane[w][j] - c.StressInPlaneNormal[w][j]) / 1.4142;
-      c.ShearPerp[w][j] = (c.StressOutOfPlane[w][j] + c.StressInPlaneNormal[w][j]) / 1.4142;
       const double r = FiniteOrHuge(CalcReducedWeldStress(c, c.StressPerp[w][j], c.ShearPerp[w][j],
                                                            c.StressInPlaneAlong[w][j]));
       WeldStressBuffer[offset + w][j] = r;
-      const double u = LoadRatio(r, c.FdMin);
-      if (u > UtilisationDesign) UtilisationDesign = u;
+      c.GroupUtilisation = std::max(c.GroupUtilisation, LoadRatio(r, c.FdMin));
     }
   }
+  UtilisationDesign = std::max(UtilisationDesign, c.GroupUtilisation);
 }
 
 void WriteWeldStresses(const TLapWeldCalc& c, byte offset) {
@@ -160,7 +186,7 @@ void WriteWeldStresses(const TLapWeldCalc& c, byte offset) {
       WriteReportLine("   " + std::to_string(w) + "       " + FormatReal(r1, 8, 1) + FormatReal(r2, 8, 1));
   }
   WriteReportLine("");
-  WriteWeldUtilisation();
+  WriteWeldUtilisation(c.GroupUtilisation);
   WriteReportLine("");
 }
 

@@ -1,6 +1,7 @@
 // The calculation of connection kind 2, the lap welded joint: a member lapped on element
 // I, or welded cover plates.
 #include <cmath>
+#include <utility>
 
 #include "calculations/calculations.h"
 #include "calculations/common/calc_frame.h"
@@ -128,6 +129,21 @@ void CalcLappedMember(TLapWeldCalc& c) {
   ShowCalcDrawing(DrawLapWeldStressSketch);
 }
 
+// The loads of one plate of a splice whose joint carries the shear V: the welds on this
+// side of the gap take V and RefMoment + V e (e = RefOffsetY), those on the other side,
+// seen in this side's axes, -V and RefMoment - V e; the side whose welds are loaded more
+// is the one checked. Without welds (no plates) this side's loads.
+void LoadPlate(TLapWeldCalc& c, double V, bool welded) {
+  auto load = [&](double v) {
+    PlaneVx = v;
+    PlaneMy = v * c.RefOffsetY / 100 + c.RefMoment;
+  };
+  load(-V);
+  const double otherSide = welded ? PeakWeldStress(c) : 0;
+  load(V);
+  if (welded && otherSide > PeakWeldStress(c)) load(-V);
+}
+
 // One plate group of the cover plates: kind 1 the web plates (offsets 0 and 8), 2 the
 // flange plates (4 and 12). False when the calculation ends here.
 bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
@@ -144,8 +160,14 @@ bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
   c.RefShear = PlaneVx;
   if (web) CalcFlangeForcePair(ForceMs);
   const double F = web ? FlangeForceB : FlangeForceA;
-  PlaneVx = c.RefShear + F;
-  PlaneMy = (c.RefShear + F) * c.RefOffsetY / 100 + c.RefMoment;
+  double otherN = web ? 0 : OppositeFlangeForce(ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.ChannelFactor);
+  // A channel under My can load the flange against N's sign more; welds symmetric across
+  // the plate feel the size of the force alone, so they take the larger.
+  if (std::fabs(otherN) > std::fabs(PlaneN)) std::swap(PlaneN, otherN);
+  LoadPlate(c, c.RefShear - F, present);
+  c.SecondPlateShear = PlaneVx;
+  c.SecondPlateMoment = PlaneMy;
+  LoadPlate(c, c.RefShear + F, present);
   if (web) UtilisationDesign = 0;
   if (!present && std::fabs(PlaneN) <= 1e-6 && std::fabs(PlaneVx) <= 1e-6 && std::fabs(PlaneMy) <= 1e-6 &&
       std::fabs(F) <= 1e-6)
@@ -176,7 +198,10 @@ bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
     CalcWeldStresses(c, offset);
     if (InputStatus == kInputAbandoned) return false;
     WriteWeldStresses(c, offset);
-    CheckCoverPlateOrRibStrength(false, 0, 0, width, thickness, 0, 0, c.RefMoment, steel, 1);
+    if (web)
+      CheckCoverPlateOrRibStrength(false, 0, 0, width, thickness, 0, 0, c.RefMoment, steel, 1);
+    else
+      CheckFlangePlatesStrength(0, 0, width, thickness, 0, 0, c.RefMoment, otherN, 1);
     return true;
   };
   if (std::fabs(F) <= 1e-6) return plate(first);
@@ -185,8 +210,8 @@ bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
   if (!plate(first)) return false;
   WriteReportLine("");
   WriteReportLine(PlText(web ? W("Nakładka lewa:") : W("Nakładka dolna:")));
-  PlaneVx = c.RefShear - F;
-  PlaneMy = (c.RefShear - F) * c.RefOffsetY / 100 + c.RefMoment;
+  PlaneVx = c.SecondPlateShear;
+  PlaneMy = c.SecondPlateMoment;
   return plate(second);
 }
 

@@ -119,8 +119,9 @@ TEST_F(CoverPlatesTest, TorsionPairByElementAndPlates) {
 
 TEST_F(CoverPlatesTest, WeldedPlateStrengthLineAndMessage) {
   // Two welded web plates 200 x 10 of fd 215, Re 235, Rm 375: A = 2 x 20 cm2 = 40 (no holes,
-  // Ae = 0.8 A Rm/Re capped at A, psi capped at 1). M 10, Vx 50, l1 1 cm:
-  // sM = 6000 (10 - 1 x 50/100)/(40 x 20) = 71.25; sN = 10 N/A; tau = 10 x 50/(0.9 x 40).
+  // Ae = 0.8 A Rm/Re capped at A, psi capped at 1). M 10 at the plane of symmetry, Vx 50,
+  // l1 1 cm: on the side of the gap where the shear adds to M, sM = 6000 (10 + 1 x 50/100)
+  // /(40 x 20) = 78.75; sN = 10 N/A; tau = 10 x 50/(0.9 x 40).
   SetPlates(true, false);
   SteelFd[2] = 215, SteelRe[2] = 235, SteelRm[2] = 375;
   LapGapL1 = 1;
@@ -130,7 +131,7 @@ TEST_F(CoverPlatesTest, WeldedPlateStrengthLineAndMessage) {
     double N, u;
     const char* line;
     size_t messages;
-  } cases[] = {{200, 0.5749459, "0.57", 0}, {2000, 2.6593316, "2.66", 1}};
+  } cases[] = {{200, 0.6092005, "0.61", 0}, {2000, 2.6941849, "2.69", 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     const size_t before = Messages().size();

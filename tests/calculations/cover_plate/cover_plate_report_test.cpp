@@ -5,8 +5,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "../../screen/screen_fixture.h"
 #include "calculations/calculations.h"
@@ -106,21 +108,27 @@ class CoverPlateReportTest : public ScreenTest {
     SecD[n] = 30;
     SecT[n] = 1.07;
   }
+  // Element I (slot 1 and its copy in slot 6) of a rolled section, sizes in cm, its root
+  // radius as large as its flange thickness.
+  static void UseSection(byte type, const char* name, double h, double bf, double tf, double tw, double A,
+                         double Jx, double Jy) {
+    ElementSectionTypes[1] = ElementSectionTypes[6] = type;
+    SecName[1] = name;
+    for (int n : {1, 6}) {
+      SecH[n] = SecD[n] = h;
+      SecBf[n] = SecBf2[n] = bf;
+      SecTf[n] = SecTf2[n] = SecT[n] = tf;
+      SecTw[n] = tw;
+      SecR[n] = tf;
+    }
+    SecA[1] = A;
+    SecJx[1] = Jx;
+    SecJy[1] = Jy;
+  }
   // Element I a UPN 200, its centroid 2.01 cm from the back of the web.
   void UseChannel() {
-    ElementSectionTypes[1] = ElementSectionTypes[6] = 5;
-    SecName[1] = "UPN 200";
-    for (int n : {1, 6}) {
-      SecH[n] = SecD[n] = 20;
-      SecBf[n] = SecBf2[n] = 7.5;
-      SecTf[n] = SecTf2[n] = SecT[n] = 1.15;
-      SecTw[n] = 0.85;
-      SecR[n] = 1.15;
-    }
+    UseSection(5, "UPN 200", 20, 7.5, 1.15, 0.85, 32.2, 1910, 148);
     SecE[1] = 2.01;
-    SecA[1] = 32.2;
-    SecJx[1] = 1910;
-    SecJy[1] = 148;
   }
   // The UPN 200 with two-sided web and flange plates, preloaded 8.8 bolts (a single flange
   // row off the centre line) and every force but the torsion.
@@ -166,6 +174,32 @@ class CoverPlateReportTest : public ScreenTest {
     StiffenerL1 = 0.75;
     LapGapL1 = 1.5;
     LapLengthAw = 15.5;
+  }
+  // Element I an I 360 (h 360, bf 143, tf 19.5, tw 13) spliced with web plates 2 x 10 mm
+  // on 2 x 4 M20 bolts and flange plates 20 mm on 3 x 2 M20 bolts, under Mx 60, Vy 30.
+  void UseI360() {
+    UseSection(1, "I 360", 36, 14.3, 1.95, 1.3, 97.1, 19610, 818);
+    ForceMx = 60;
+    ForceVy = 30;
+    WebPlateThickness = 1.0;
+    WebPlateWidth = 28;
+    LapLengthAw = 20;
+    WebBoltNx = 2;
+    WebBoltNy = 4;
+    WebBoltDist1 = 10.5;
+    WebBoltDist2 = 7;
+    WebBoltDist3 = WebBoltDist4 = 4;
+    FlangePlateThickness = 2.0;
+    FlangePlateWidth = 14;
+    LapLengthAf = 40;
+    FlangeBoltDiameter = 2.0;
+    FlangeBoltMenuIndex = 35;
+    FlangeBoltName = "M20  5.8";
+    FlangeBoltNx = 3;
+    FlangeBoltNy = 2;
+    FlangeBoltDist1 = FlangeBoltDist2 = 4.0;
+    FlangeBoltDist5 = 7.0;
+    FlangeBoltDist6 = FlangeBoltDist7 = 4.0;
   }
   void SetWebBolts(byte cls, const std::string& name) {
     WebBoltDiameter = 2.0;
@@ -328,6 +362,106 @@ TEST_F(CoverPlateReportTest, ChannelInACategoryAJointUnderCompression) {
   FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
   Define();
   EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_category_a"));
+}
+
+// Under a small compression and a large moment the plates of the tension flange, checked
+// on their net section (0.66), govern those of the compression flange that N's sign names
+// (0.50).
+TEST_F(CoverPlateReportTest, FlangePlatesOfBothFlangesAreChecked) {
+  ForceN = -20;
+  ForceMx = 80;
+  FlangePlateThickness = 1.0;
+  FlangePlateWidth = 15;
+  LapLengthAf = 49.6;
+  SteelFd[3] = 305, SteelRe[3] = 355, SteelRm[3] = 490;
+  FlangeBoltDiameter = 2.4;
+  FlangeBoltMenuIndex = 45;
+  FlangeBoltName = "M24  5.8";
+  FlangeBoltNx = 3;
+  FlangeBoltNy = 2;
+  FlangeBoltDist1 = FlangeBoltDist2 = 5.0;
+  FlangeBoltDist5 = 8.0;
+  FlangeBoltDist6 = FlangeBoltDist7 = 4.0;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("flange_plates_both_flanges"));
+  // The web bolts: N -8.07, M 15.72 on 2 x 3 bolts, 42.90 kN on the farthest of SRvv 45.8.
+  EXPECT_NEAR(UtilisationDesign, 0.937, 1e-3);
+}
+
+// A channel under a small N and Mx and a larger My: the flanges give their share T / 2 of
+// the minor-axis couple to the web, so the flange against N's sign carries -19.78 kN
+// against the -9.77 kN of the one N's sign names; its bolts govern (0.27, not 0.19).
+TEST_F(CoverPlateReportTest, ChannelFlangeBoltsOfTheMoreLoadedFlange) {
+  UseChannelJointOfBothGroups(1);
+  BoltsPrestressed = 2;
+  WebBoltClassIndex = FlangeBoltClassIndex = 5;
+  WebBoltName = "M16  5.8";
+  FlangeBoltName = "M12  5.8";
+  ForceN = 5, ForceVx = 0, ForceVy = 10, ForceMx = 1, ForceMy = 2;
+  Define();
+  EXPECT_EQ(Run(kHoleThenLeave), Fixture("channel_minor_axis"));
+}
+
+// The factors a report gives, in their order: every bolt group's and every plate's.
+std::vector<std::string> Factors(const std::string& report) {
+  std::vector<std::string> factors;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("Wsp. wykorzystania", 0) == 0) factors.push_back(line);
+  return factors;
+}
+
+// A splice and its mirror image (every shear the other way) are the same joint: the bolt
+// groups and plates on the two sides of the gap change places, and each factor must come
+// out the same. Before, only the side where the shear lessens the moment was checked
+// (the web bolts of the first case read 0.45 one way and 0.93 the other). The beam on a
+// stiffener has one group, and its Vy alone gives the same factors both ways.
+TEST_F(CoverPlateReportTest, AJointAndItsMirrorImageGiveTheSameFactors) {
+  struct Case {
+    const char* what;
+    std::function<void()> set;
+    const char* keys;
+    bool stiffener;
+    double design;
+  } cases[] = {
+      {"flange plates, Vy 60, Mx 50",
+       [] {
+         ForceVy = 60, ForceMx = 50;
+         FlangePlateThickness = 1.0, FlangePlateWidth = 15, LapLengthAf = 15.8;
+       },
+       kHoleThenLeave, false, 0.9316},
+      {"web plates only, Vy 60, Mx 20",
+       [] { ForceVy = 60, ForceMx = 20; }, kHoleThenLeave, false, 0},
+      {"I 360, web and flange plates, Mx 60, Vy 30",
+       [this] { UseI360(); }, kHoleThenLeave, false, 0},
+      {"channel, category C", [this] { UseChannelJointOfBothGroups(3); }, kHoleThenLeave,
+       false, 0},
+      {"channel, category B", [this] { UseChannelJointOfBothGroups(2); },
+       "key Enter 7\nkey Enter\nkey W\n", false, 0},
+      {"beam on a stiffener, Vy 40",
+       [] {
+         UseStiffener();
+         ForceVy = 40, WebBoltDist1 = 7;
+       },
+       kHoleThenLeave, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    c.set();
+    Define();
+    const std::vector<std::string> one = Factors(Run(c.keys, c.stiffener));
+    const double design = UtilisationDesign, bolts = BoltUtilisation;
+    ForceVx = -ForceVx, ForceVy = -ForceVy;
+    const std::vector<std::string> mirror = Factors(Run(c.keys, c.stiffener));
+    EXPECT_FALSE(one.empty());
+    EXPECT_EQ(one, mirror);
+    EXPECT_NEAR(UtilisationDesign, design, 1e-9);
+    EXPECT_NEAR(BoltUtilisation, bolts, 1e-9);
+    if (c.design > 0) {
+      EXPECT_NEAR(design, c.design, 5e-4);
+    }
+  }
 }
 
 TEST_F(CoverPlateReportTest, ATinyTorsionChecksBothFlanges) {

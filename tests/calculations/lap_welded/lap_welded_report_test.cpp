@@ -3,8 +3,10 @@
 // plate with the eccentricity asked, welded cover plates on an IPE 300, and missing
 // flange plates refused after the head; and the refusals and edge cases of the steps.
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "calculations/calc_fixture.h"
 #include "calculations/calculations.h"
@@ -224,6 +226,94 @@ TEST_F(LapWeldedReportTest, MissingFlangePlatesRefusedAfterTheHead) {
   EXPECT_EQ(UtilisationDesign, 100);
   ASSERT_FALSE(Messages().empty());
   EXPECT_NE(Messages().back().find("BRAK NAKŁADEK PASA!!"), std::string::npos);
+}
+
+// The factor lines of a report (in UTF-8): each weld group's and each plate's.
+std::vector<std::string> Factors(const std::string& report) {
+  std::vector<std::string> factors;
+  std::istringstream in(report);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("WYKORZYSTANIE", 0) == 0 || line.rfind("Wsp. wykorzystania", 0) == 0) factors.push_back(line);
+  return factors;
+}
+
+// Welded cover plates join two members: the welds and plates on the two sides of the gap
+// carry M0 + V e and M0 - V e. A joint and its mirror image (every shear the other way)
+// swap the sides and must give the same factors; before, only one side was checked (the
+// web welds of the first case read 0.12 one way and 0.33 the other, its plate 0.84 and
+// 0.92).
+TEST_F(LapWeldedReportTest, CoverPlatesAndTheirMirrorImageGiveTheSameFactors) {
+  struct Case {
+    const char* what;
+    double N, Vx, Vy, Mx, My;
+    bool webTransverse, flangePlates;
+    double webWelds;
+  } cases[] = {
+      {"N 250, Mx 80, Vy 100", 250, 0, 100, 80, 0, false, true, 0.3307},
+      {"the transverse web weld at the gap too", 250, 0, 100, 80, 0, true, true, 0},
+      {"shear and moment in both planes", 100, 20, 60, 40, 3, false, true, 0},
+      {"web plates only", 100, 0, 50, 5, 0, false, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetIpe300CoverPlates(0.8, c.flangePlates ? 1.2 : 0, c.flangePlates ? 12 : 0, c.flangePlates ? 40 : 0,
+                         c.flangePlates ? 0.6 : 0);
+    CoverTransverseWeldWeb = Type2DefTransverseWeldWeb = c.webTransverse;
+    ForceN = c.N, ForceVx = c.Vx, ForceVy = c.Vy, ForceMx = c.Mx, ForceMy = c.My;
+    Start("key W\n");
+    CalcLapWeldedJoint();
+    const std::vector<std::string> one = Factors(plat::Cp1250ToUtf8(Report()));
+    const double design = UtilisationDesign;
+    ForceVx = -c.Vx, ForceVy = -c.Vy;
+    Start("key W\n");
+    CalcLapWeldedJoint();
+    EXPECT_GE(one.size(), 2u);
+    EXPECT_EQ(one, Factors(plat::Cp1250ToUtf8(Report())));
+    EXPECT_NEAR(UtilisationDesign, design, 1e-9);
+    if (c.webWelds > 0) {
+      EXPECT_EQ(one[0], "WYKORZYSTANIE WYTRZYMAŁOŚCI=0.33");
+    }
+  }
+}
+
+// Each weld group's line gives the factor of its own welds, and says they are exceeded
+// only when they are: thin web plates fail (their line and the panel say so), the flange
+// welds that follow hold at 66.7 MPa of 215 (0.31) and their line says just that.
+TEST_F(LapWeldedReportTest, EachWeldGroupReportsItsOwnFactor) {
+  SetIpe300CoverPlates(0.3, 1.2, 12, 40, 0.6);
+  ForceN = 250, ForceMx = 80, ForceVy = 100;
+  Start("key W\n");
+  CalcLapWeldedJoint();
+  const std::string report = plat::Cp1250ToUtf8(Report());
+  const size_t flange = report.find("NAKŁADKI PASA:");
+  ASSERT_NE(flange, std::string::npos);
+  const std::vector<std::string> own = Factors(report.substr(flange));
+  ASSERT_EQ(own.size(), 2u);
+  EXPECT_EQ(own[0], "WYKORZYSTANIE WYTRZYMAŁOŚCI=0.31");
+  EXPECT_EQ(report.find("PRZEKROCZONA", flange), std::string::npos);
+  EXPECT_GT(UtilisationDesign, 1);  // the web plates
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_NE(Messages().back().find("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"), std::string::npos);
+}
+
+// Cover plates on a channel UPN 200 under N 5 kN, Mx 1 kNm, Vy 10 kN and My 2 kNm: the
+// flanges give their share T / 2 = 16.10 kN of the minor-axis couple to the web, so the
+// flange against N's sign carries 2.68 - 6.33 - 16.10 = -19.78 kN and the one N's sign
+// names -9.77 kN: the flange welds take the larger.
+TEST_F(LapWeldedReportTest, ChannelFlangeWeldsTakeTheMoreLoadedFlange) {
+  SetIpe300CoverPlates(0.6, 0.8, 7.5, 15.8, 0.4);
+  SetSlot(1, kSecChannel, "UPN 200", 20, 7.5, 1.15, 0.85, 0);
+  SecE[1] = 2.01, SecR[1] = 1.15, SecA[1] = 32.2, SecJx[1] = 1910, SecJy[1] = 148;
+  WebPlateWidth = Type2DefWebPlateWidth = 14;
+  LapLengthAw = Type2DefLengthAw = 13.8;
+  CopySectionRecord(4);
+  ForceN = 5, ForceVy = 10, ForceMx = 1, ForceMy = 2;
+  Start("key W\n");
+  CalcLapWeldedJoint();
+  const std::string report = plat::Cp1250ToUtf8(Report());
+  const size_t flange = report.find("NAKŁADKI PASA:");
+  ASSERT_NE(flange, std::string::npos) << report;
+  EXPECT_NE(report.find("W S.C. spoin: N[kN]=-19.78", flange), std::string::npos) << report.substr(flange);
 }
 
 // ---- Edge cases of the calculation ----
