@@ -1,0 +1,89 @@
+// Screens of the lap welded joint as their pixels and texts show them: the one- and
+// two-sided choice for every element I that reaches it, and the correction bar of c that
+// leaves nothing behind.
+#include <algorithm>
+#include <string>
+
+#include "calculations/calc_fixture.h"
+#include "connections/lap_member_description.h"
+#include "state/codes.h"
+#include "state/lap_welded.h"
+
+namespace {
+
+using LapWeldedScreensTest = CalcTest;
+
+// Where a colour stands in one sketch of a snap (x0..x1, y0..y1): its bounding box.
+struct TBox {
+  int x1 = 10000, y1 = 10000, x2 = -1, y2 = -1;
+  bool Empty() const { return x2 < 0; }
+};
+TBox BoxOf(const SnapImage& s, int x0, int y0, int x1, int y1, plat::Color c) {
+  TBox b;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x)
+      if (s.At(x, y) == c) b.x1 = std::min(b.x1, x), b.y1 = std::min(b.y1, y), b.x2 = std::max(b.x2, x),
+                          b.y2 = std::max(b.y2, y);
+  return b;
+}
+
+// The sides of the section's box on which bars of element II stand, as "above", "below",
+// "left", "right" in that order; "inside" when a bar pixel lies within the section's box.
+std::string BarSides(const SnapImage& s, int cx, plat::Color section, plat::Color bar) {
+  const int x0 = cx - 100, x1 = cx + 100, y0 = 140, y1 = 320;
+  const TBox box = BoxOf(s, x0, y0, x1, y1, section);
+  if (box.Empty()) return "no section";
+  bool above = false, below = false, left = false, right = false, inside = false;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (s.At(x, y) != bar) continue;
+      const bool inX = x >= box.x1 && x <= box.x2, inY = y >= box.y1 && y <= box.y2;
+      if (inX && inY) inside = true;
+      // A bar against a face: at most 3 pixels from it.
+      if (inX && y < box.y1) above |= y >= box.y1 - 3;
+      if (inX && y > box.y2) below |= y <= box.y2 + 3;
+      if (inY && x < box.x1) left |= x >= box.x1 - 3;
+      if (inY && x > box.x2) right |= x <= box.x2 + 3;
+    }
+  if (inside) return "inside";
+  std::string out;
+  for (auto [on, name] : {std::pair{above, "above"}, {below, "below"}, {left, "left"}, {right, "right"}})
+    if (on) out += std::string(out.empty() ? "" : " ") + name;
+  return out;
+}
+
+// Each element I that offers the choice: TYP 1 shows element II against one outer face
+// of the wall in the lap plane, TYP 2 against both, never inside the section.
+TEST_F(LapWeldedScreensTest, SidesSketchesShowElementIIAgainstTheOuterFacesOfTheWall) {
+  struct Case {
+    const char* name;
+    void (*put)();
+    const char* position;  // keys of the position choice of element I
+    const char* one;
+    const char* two;
+  } cases[] = {
+      {"IPE 300", [] { PutSampleRolled(1, 2); }, "", "above", "above below"},
+      {"welded I", [] { PutBuiltUp(1, kSecWeldedI, 40, 20, 1.6, 1.0); }, "", "above", "above below"},
+      {"UPN 200 on a flange", [] { PutSampleRolled(1, 5); }, "type 1\nkey Enter\n", "above", "above below"},
+      {"box on its flange", [] { PutBuiltUp(1, kSecWeldedBox, 30, 30, 1.2, 1.0, 20); }, "", "above", "above below"},
+      {"box on its webs", [] { PutBuiltUp(1, kSecWeldedBox, 30, 20, 1.2, 1.0, 22); }, "type 2\nkey Enter\n", "right",
+       "left right"},
+      {"two channels on their webs", [] { PutBuiltUp(1, kSecChannelBox, 30, 24, 1.2, 1.0, 0, 0, 1.2); },
+       "type 2\nkey Enter\n", "right", "left right"},
+      {"flat plate", [] { PutBuiltUp(1, kSecPlate, 30, 0, 0, 2.0); }, "", "right", "left right"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.put();
+    PutSampleRolled(2, 2);
+    Start(std::string(c.position) + "snap sides\nkey Esc\n");
+    DescribeRolledLapJoint();
+    EXPECT_EQ(InputStatus, kInputAbandoned);
+    const SnapImage s = LoadSnapImage(dir_ + "/sides.png");
+    ASSERT_GT(s.width, 0);
+    EXPECT_EQ(BarSides(s, 133, Pal(AccentColor), Pal(14)), c.one);
+    EXPECT_EQ(BarSides(s, 351, Pal(AccentColor), Pal(14)), c.two);
+  }
+}
+
+}  // namespace
