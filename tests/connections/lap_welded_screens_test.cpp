@@ -86,4 +86,36 @@ TEST_F(LapWeldedScreensTest, SidesSketchesShowElementIIAgainstTheOuterFacesOfThe
   }
 }
 
+// An IPE 300 lapped two-sided on an IPE 200 at 90 degrees with c = 5 mm, below the 8 mm
+// that a1 = 5 mm asks for: the final sketch of the welds offers the correction bar over
+// the title band and the panel's top. Left with "WYJŚCIE", it leaves no letter or pixel
+// of it on the screen after the menu, through the calculation and the drawing.
+TEST(LapWeldedScreens, CorrectionBarOfCLeavesNothingBehind) {
+  ScenarioResult r = RunScenario(
+      "key D\nkey K\nkey Down\nkey Enter\nkey Down 2\nkey Enter\nkey G\nkey Enter\n"
+      "key S\ntype 150\nkey Enter\nkey Esc\nkey R\nkey Down\nkey Enter\n"
+      "key K\nkey Down\nkey Enter\nkey Down 6\nkey Enter\nkey G\nkey Enter\n"
+      "key O\ntype 2\nkey Enter\nkey Backspace 5\ntype 90\nkey Enter\ntype 5\nkey Enter\nkey Backspace 5\ntype 0\n"
+      "key Enter\nkey P\nsnap before\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Down 3\nkey Enter\n"
+      "key Down 12\nkey Enter\nsnap bar\nkey W\nsnap after\nkey L\nsnap calculated\nkey Enter\nkey R\n"
+      "snap drawing\nkey Enter\nkey W\nkey W\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_TRUE(r.Shows("bar", "ZMIANA c"));
+  ASSERT_NE(r.TextAt("bar", 502, 29), "");
+  for (const char* snap : {"after", "calculated", "drawing"}) {
+    SCOPED_TRACE(snap);
+    for (const std::string& line : r.SnapLines(snap)) EXPECT_EQ(line.find(",29,"), std::string::npos) << line;
+  }
+  // The title band, the main bar and the panel's top stand as before the bar.
+  const SnapImage before = r.SnapImage("before"), after = r.SnapImage("after");
+  ASSERT_GT(before.width, 0);
+  ASSERT_GT(after.width, 0);
+  int changed = 0;
+  for (int y = 27; y <= 44; ++y)
+    for (int x = y < 40 ? 396 : 438; x <= 604; ++x) changed += before.At(x, y) != after.At(x, y);
+  EXPECT_EQ(changed, 0);
+  EXPECT_TRUE(r.Shows("after", "DOPIS."));
+  EXPECT_NE(r.File("wyniki1.rob").find("KONIEC OBLICZENIA:1"), std::string::npos);
+}
+
 }  // namespace
