@@ -118,4 +118,57 @@ TEST(LapWeldedScreens, CorrectionBarOfCLeavesNothingBehind) {
   EXPECT_NE(r.File("wyniki1.rob").find("KONIEC OBLICZENIA:1"), std::string::npos);
 }
 
+// The pixels of colour c in the box of the text run `text` of a snap and 2 pixels around
+// it (a text drawn opaque over a plate shows the plate beside it); -1 when no run holds
+// it.
+int PixelsUnderRun(const ScenarioResult& r, const std::string& snap, const std::string& text, plat::Color c) {
+  const SnapImage image = r.SnapImage(snap);
+  for (const std::string& line : r.SnapLines(snap)) {
+    const size_t a = line.find(','), b = line.find(',', a + 1), d = line.find(',', b + 1);
+    if (line.substr(d + 1) != text) continue;
+    const int x = std::stoi(line.substr(0, a)), y = std::stoi(line.substr(a + 1, b - a - 1));
+    int n = 0;
+    for (int v = y - 2; v < y + 15; ++v)
+      for (int u = x - 2; u < x + 8 * int(text.size()) + 2; ++u) n += image.At(u, v) == c;
+    return n;
+  }
+  return -1;
+}
+
+// The plate-size screens at the smallest, a middle and the largest section: the welded
+// plates (TYP 3, wide flange plates) with "bwn" and "bfn" as dimensions and every label
+// off the white plates, and then their lengths off the yellow plates; the bolted plates
+// (TYP 2) with the flange thickness off the flange.
+TEST(LapWeldedScreens, PlateSizeLabelsStandBesideWhatTheyMeasure) {
+  struct Case {
+    const char* section;  // keys in the section-type menu
+    const char* tw;
+    const char* tf;
+  } cases[] = {
+      {"key Down\nkey Enter\nkey Home\nkey PgUp\nkey Enter\n", "3.8", "5.2"},                          // IPE 80
+      {"key Down 2\nkey Enter\nkey PgUp\nkey Home\nkey Right\nkey Down 4\nkey Enter\n", "13.5", "24.0"},  // HEB 400
+      {"key Down 2\nkey Enter\nkey PgUp\nkey End\nkey PgDn\nkey Enter\n", "19.0", "36.0"},              // HEB 1000
+  };
+  const plat::Color white = plat::Rgb(255, 255, 255), blue = plat::Rgb(0, 0, 127), yellow = plat::Rgb(255, 255, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tw);
+    const std::string elementI = std::string("key D\nkey K\n") + c.section + "key G\nkey Enter\n";
+    ScenarioResult welded = RunScenario(elementI + "key R\nkey Down\nkey Enter\nkey N\ntype 3\nkey Enter\nsnap sizes\n" +
+                                          "key Enter\nkey Enter\nkey Enter\nkey Enter\nkey G\nkey Enter\nkey O\nsnap lengths\n");
+    ScenarioResult bolted = RunScenario(elementI + "key R\nkey Z\nkey N\ntype 2\nkey Enter\nsnap sizes\n");
+    ASSERT_EQ(welded.exitCode, 0) << welded.errors;
+    ASSERT_EQ(bolted.exitCode, 0) << bolted.errors;
+    for (const char* label : {"twn", "bwn", "tfn", "bfn"}) {
+      EXPECT_EQ(PixelsUnderRun(welded, "sizes", label, white), 0) << label;
+      EXPECT_GE(PixelsUnderRun(bolted, "sizes", label, white), 0) << label;  // the bolted labels are white
+    }
+    EXPECT_EQ(PixelsUnderRun(welded, "sizes", c.tw, white), 0);
+    EXPECT_EQ(PixelsUnderRun(welded, "sizes", c.tf, white), 0);
+    // The lengths of the plates above them, off the flange plates of the side view.
+    for (const char* label : {"aw", "af"}) EXPECT_EQ(PixelsUnderRun(welded, "lengths", label, yellow), 0) << label;
+    EXPECT_EQ(PixelsUnderRun(bolted, "sizes", c.tw, blue), 0);
+    EXPECT_EQ(PixelsUnderRun(bolted, "sizes", c.tf, blue), 0);
+  }
+}
+
 }  // namespace
