@@ -109,4 +109,66 @@ TEST_F(LapSketchBoundsTest, LappedMemberSketchesStayInTheWorkArea) {
   }
 }
 
+// The welded cover plates on the largest sections of each type that takes them: every
+// arrangement sketch, the plate sizes and the length sketch in all its modes.
+TEST_F(LapSketchBoundsTest, CoverPlateSketchesStayInTheWorkArea) {
+  struct Case {
+    const char* name;
+    void (*put)();
+    int arrangements;
+  } cases[] = {
+      {"HEB 1000", [] { PutHeb1000(1); }, 6},
+      {"UPN 400", [] { PutUpn400(1); }, 6},
+      {"box", [] { PutBuiltUp(1, kSecWeldedBox, 100, 60, 4, 3, 50), SecDrawScale[1] = 1.0; }, 3},
+      {"flat plate", [] { PutBuiltUp(1, kSecPlate, 100, 0, 0, 5), SecDrawScale[1] = 1.0; }, 2},
+  };
+  for (const Case& c : cases)
+    for (int typ = 1; typ <= c.arrangements; ++typ) {
+      SCOPED_TRACE(testing::Message() << c.name << " TYP " << typ);
+      c.put();
+      StartScreen("type " + std::to_string(typ) +
+                  "\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n");
+      WebPlateThickness = 1.0;
+      InputCoverPlates();
+      EXPECT_EQ(InputStatus, kInputEntered);
+      double zoom = 0;
+      for (byte mode = 1; mode <= 4; ++mode) {
+        ClearWorkArea();
+        InputCoverPlateWelds(mode, LapLengthAw, LapLengthAf, WebPlateWidth, FlangePlateWidth, WebPlateThickness,
+                             FlangePlateThickness, LapGapL1, zoom);
+      }
+      EXPECT_EQ(ChangedPanelPixels(), 0);
+    }
+}
+
+// The lap bolted joint on an HEB 1000 with web and flange plates, run from the main bar:
+// the plate sizes, the description in both views, the bolt counts and both layouts leave
+// the panel as the data menu found it.
+TEST(LapSketchBounds, LapBoltedSketchesStayInTheWorkArea) {
+  ScenarioResult r = RunScenario(
+      "key D\nkey K\nkey Down 2\nkey Enter\nkey PgUp\nkey End\nkey PgDn\nkey Enter\nkey G\nkey Enter\n"
+      "key S\nkey Enter\nkey Enter\ntype 30\nkey Enter\ntype 2\nkey Enter\nkey Enter\n"
+      "key R\nkey Z\nsnap menu\nkey N\ntype 2\nkey Enter\nsnap sizes\ntype 6\nkey Enter\nkey Enter\ntype 10\n"
+      "key Enter\nkey Enter\nkey G\nkey Enter\nkey L\nkey N\nkey Left 2\nkey Enter\nkey Enter\nkey Enter\n"
+      "key Enter\nkey A\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey W\nkey A\nkey Enter\nkey Enter\n"
+      "snap ref\nkey O\nsnap describe\nkey Enter\nsnap sheltered\nkey Enter\nkey Enter\nsnap flangeCounts\n"
+      "type 3\nkey Enter\nsnap flangeLayout\nkey Enter 5\nkey T\ntype 3\nkey Enter\nsnap webLayout\n"
+      "key Enter 5\nkey T\nsnap end\n");
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  ASSERT_TRUE(r.Shows("flangeLayout", "PAS: ŚRUBY M12"));
+  // Before the plates the panel shows no element II; after them the data menu's panel
+  // stays as it is.
+  const SnapImage menu = r.SnapImage("menu"), ref = r.SnapImage("ref");
+  for (const char* snap : {"sizes", "describe", "sheltered", "flangeCounts", "flangeLayout", "webLayout", "end"}) {
+    SCOPED_TRACE(snap);
+    const SnapImage now = r.SnapImage(snap);
+    const SnapImage& before = std::string(snap) == "sizes" ? menu : ref;
+    ASSERT_GT(now.width, 0);
+    int changed = 0;
+    for (int y = 38; y <= 461; ++y)
+      for (int x = 438; x <= 639; ++x) changed += now.At(x, y) != before.At(x, y);
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 }  // namespace
