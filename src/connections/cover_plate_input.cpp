@@ -152,8 +152,9 @@ void DrawCoverPlateLabels(byte colour, int x, int y, double zoom, int hw, int hf
   const double k = zoom * SecDrawScale[1];
   const int H = Px(k * SecH[1] / 2), F = Px(k * SecBf[1] / 2), tf = Px(k * SecTf[1]);
   const int left = WebPlateLeft(0, x, off, tw, p), right = WebPlateLeft(1, x, off, tw, p) + tw;
-  // Right of the flanges, their plates and the web plates, with room for "twn" between.
-  const int dim = std::max(x + std::max(F, hf) + 20, right + 40);
+  // Right of the flanges, their plates and the web plates, with room for "twn" and "tfn"
+  // between.
+  const int dim = std::max(x + std::max(F, hf), right) + 40;
   DrawDimensionText(right + 3, y - hw, dim, y + hw, 2, colour, "bwn");
   if (WebPlateDrawn(1, kind))
     OutTextColor(colour, right + 6, y - 12, "twn");
@@ -166,7 +167,8 @@ void DrawCoverPlateLabels(byte colour, int x, int y, double zoom, int hw, int hf
     DrawDimensionText(x - hf, top - 14, x + hf, top, 1, colour, "bfn");
     OutTextColor(colour, x + std::max(hf, F) + 6, top + tfp / 2 + 3, "tfn");
   }
-  if (hf > 0 || flangeThickness) OutTextColor(colour, x - F - 6 - 8 * int(tfText.size()), y - H + tf / 2 + 3, tfText);
+  if (hf > 0 || flangeThickness)
+    OutTextColor(colour, std::min(x - F, left) - 6 - 8 * int(tfText.size()), y - H + tf / 2 + 3, tfText);
 }
 
 void CheckWebCoverPlateWidth() {

@@ -29,15 +29,17 @@ TEST_F(CoverPlateLabelsTest, LabelsStandClearOfThePlatesAndTheSection) {
   for (const Section& sec : sections)
     for (byte kind : {1, 2})
       for (int flanges : {0, 1, 2}) {  // none, narrow, wide
-        SCOPED_TRACE(testing::Message() << sec.name << " kind " << int(kind) << " flanges " << flanges);
         sec.put();
+        // A single plate on the back of a channel may be as high as the channel.
+        const bool fullHeight = kind == 1 && ElementSectionTypes[1] == kSecChannel;
+        SCOPED_TRACE(testing::Message() << sec.name << " kind " << int(kind) << " flanges " << flanges);
         // The sketch sizes of the plate-size screens, at double size.
         const double s = SecDrawScale[1], tw = SecTw[1], bf = SecBf[1], tf = SecTf[1];
         const int w = Round(s * tw), tfp = Round(s * tf);
         int p = Round(1.5 * s * tw);
         if (2 * p < 3 * w) ++p;
         const int off = ElementSectionTypes[1] == kSecChannel ? Round((bf / 2 - tw / 2) * s) : 0;
-        const int hw = Round(s * (SecH[1] - 2 * tf - 2 * SecR[1]) / 2) - 2;
+        const int hw = Round(s * (fullHeight ? SecH[1] : SecH[1] - 2 * tf - 2 * SecR[1]) / 2) - 2;
         const int hf = flanges == 0 ? 0 : Round(s * bf / 2) + (flanges == 1 ? -tfp : tfp);
         ClearWorkArea();
         DrawCoverPlate(15, 200, 220, 2.0, 2 * hw, 2 * hf, 2 * off, 2 * w, 2 * p, 2 * tfp, kind);
