@@ -39,12 +39,16 @@ TSketch SketchSizes(double bwn) {
   return k;
 }
 
-// Arrangement a: 1, 2 two web plates, 3, 4 one; 2 and 4 with flange plates.
-void DrawArrangement(const TSketch& k, int arrangement, int x, int y, double zoom) {
+// Arrangement a: 1, 2 two web plates, 3, 4 one; 2 and 4 with flange plates. With labels,
+// the plates named and dimensioned and element I's tw and tf beside the section.
+void DrawArrangement(const TSketch& k, int arrangement, int x, int y, double zoom, bool labels) {
   const int z = zoom > 1 ? 2 : 1;
   const bool flange = arrangement == 2 || arrangement == 4;
-  DrawCoverPlate(15, x, y, zoom, z * k.hw, flange ? z * k.hf : 0, z * k.off, z * k.w, z * k.p, z * k.tfp,
-                 arrangement <= 2 ? 2 : 1);
+  const byte kind = arrangement <= 2 ? 2 : 1;
+  DrawCoverPlate(15, x, y, zoom, z * k.hw, flange ? z * k.hf : 0, z * k.off, z * k.w, z * k.p, z * k.tfp, kind);
+  if (labels)
+    DrawCoverPlateLabels(15, x, y, zoom, z * k.hw, flange ? z * k.hf : 0, z * k.off, z * k.w, z * k.p, z * k.tfp, kind,
+                         true);
 }
 
 // Asks a plate size in mm; `accept` says whether the typed value may stand. A refused
@@ -85,7 +89,7 @@ void InputCoverPlatesOrStiffener(byte variant) {
     for (int a = 1; a <= count; ++a) {
       const int x = a % 2 == 1 ? 150 : 300;
       const int y = count == 2 ? 250 : (a <= 2 ? 150 : 300);
-      DrawArrangement(k, count == 2 && a == 2 ? 3 : a, x, y, 1.0);
+      DrawArrangement(k, count == 2 && a == 2 ? 3 : a, x, y, 1.0, false);
       OutTextColor(AccentColor, x - 20, y + 80, "TYP:" + FormatInt(a));
     }
     RectangleSolid(180, 432, 256, 452, 15, 1);
@@ -113,18 +117,7 @@ void InputCoverPlatesOrStiffener(byte variant) {
   const bool unlimited = (IsChannel(t) && arrangement == 3) || t == kSecPlate;
   const double limit = unlimited ? 1000000 : std::floor(10 * bwnDefault + 1e-9);
 
-  DrawArrangement(SketchSizes(bwnDefault), arrangement, 200, 220, 2.0);
-  const double s = 2 * SecDrawScale[1];
-  const int right = 200 + Round(s * (SecBf[1] / 2)) + 20;
-  OutTextColor(15, right, 220, "twn");
-  DrawDimensionText(right - 10, 220 - Round(s * bwnDefault / 2), right + 30, 220 + Round(s * bwnDefault / 2), 2, 15,
-                    "bwn");
-  OutTextColor(15, 120, 220, FormatReal(10 * SecTw[1], 1, 1));
-  OutTextColor(15, 120, 220 - Round(s * h / 2), FormatReal(10 * tf, 1, 1));
-  if (flange) {
-    OutTextColor(15, right, 220 - Round(s * h / 2) - 12, "tfn");
-    OutTextColor(15, 200 - 12, 220 - Round(s * h / 2) - 28, "bfn");
-  }
+  DrawArrangement(SketchSizes(bwnDefault), arrangement, 200, 220, 2.0, true);
 
   OutTextColor(15, 10, 386, "twn[mm]=      >= 0");
   if (unlimited)

@@ -60,9 +60,10 @@ struct TPlateSketch {
 };
 
 // One plate in the length sketch: kind 0 a plate edge without welds, 1 the web plates,
-// 2 the flange plates; x the end of element I, length and width in cm.
+// 2 the flange plates; x the end of element I, length and width in cm. The dimension of
+// its length stands above row `top`, the highest row drawn over the plate in its view.
 void DrawWebCoverPlateWelds(const TPlateSketch& k, byte kind, int x, int y, const std::string& label, double length,
-                            double width) {
+                            double width, int top = 0) {
   const double h = SecH[1], bf = SecBf[1];
   int half = Px(width * k.zs / 2);
   const bool cut = half > 55;
@@ -99,7 +100,8 @@ void DrawWebCoverPlateWelds(const TPlateSketch& k, byte kind, int x, int y, cons
     DrawWeldLabel(colour, 'p', text, figure, wx, wx - 40, y - weldHalf - 25);
     if (kind == 2 && !CoverTransverseWeldFlange) DrawWeldLeader(1, colour, 'b', wx, y + weldHalf, wx - 40, y - weldHalf - 25);
   }
-  if (label != " " && !label.empty() && width > 0.1) DrawDimensionText(x1, y - 50, x2, y - half, 1, AccentColor, label);
+  if (label != " " && !label.empty() && width > 0.1)
+    DrawDimensionText(x1, std::min(top, y - half) - 14, x2, y - half, 1, AccentColor, label);
   if (!label.empty()) {
     LineDashed(x2, y - 75, x2, y + 75, AccentColor);
     if (kind != 0) RectangleSolid(x2 - 2, y - 2, x2 + 2, y + 2, AccentColor, 1);
@@ -116,21 +118,55 @@ double ClearWebDepth() {
   return h - 2 * tw;
 }
 
-void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp, byte kind) {
+namespace {
+
+// The web plates that DrawCoverPlate draws: j = 0 the left one, 1 the right one.
+bool WebPlateDrawn(int j, byte kind) {
   const byte t = ElementSectionTypes[1];
-  DrawSectionUpright(1, word(x), word(y), zoom, false);
-  const int H = Px(zoom * SecDrawScale[1] * SecH[1] / 2);
   const bool onlySecond = kind == 1 && (IsDoublySymmetricI(t) || t == kSecPlate);
   const bool onlyFirst = kind == 1 && IsChannel(t);
+  return !((j == 0 && onlySecond) || (j == 1 && onlyFirst));
+}
+int WebPlateLeft(int j, int x, int off, int tw, int p) { return x - off - p - 1 + j * (2 * p - tw + 2); }
+
+}  // namespace
+
+void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp, byte kind) {
+  DrawSectionUpright(1, word(x), word(y), zoom, false);
+  const int H = Px(zoom * SecDrawScale[1] * SecH[1] / 2);
   for (int j = 0; j <= 1; ++j) {
-    if ((j == 0 && onlySecond) || (j == 1 && onlyFirst)) continue;
-    const int left = x - off - p - 1 + j * (2 * p - tw + 2);
+    if (!WebPlateDrawn(j, kind)) continue;
+    const int left = WebPlateLeft(j, x, off, tw, p);
     BarColor(left, y - hw, left + tw, y + hw, colour);
   }
   if (hf > 0) {
     BarColor(x - hf, y - H - tfp - 1, x + hf, y - H - 1, colour);
     BarColor(x - hf, y + H + 1, x + hf, y + H + tfp + 1, colour);
   }
+}
+
+void DrawCoverPlateLabels(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp,
+                          byte kind, bool flangeThickness) {
+  const double k = zoom * SecDrawScale[1];
+  const int H = Px(k * SecH[1] / 2), F = Px(k * SecBf[1] / 2), tf = Px(k * SecTf[1]);
+  const int left = WebPlateLeft(0, x, off, tw, p), right = WebPlateLeft(1, x, off, tw, p) + tw;
+  // Right of the flanges, their plates and the web plates, with room for "twn" and "tfn"
+  // between.
+  const int dim = std::max(x + std::max(F, hf), right) + 40;
+  DrawDimensionText(right + 3, y - hw, dim, y + hw, 2, colour, "bwn");
+  if (WebPlateDrawn(1, kind))
+    OutTextColor(colour, right + 6, y - 12, "twn");
+  else
+    OutTextColor(colour, left - 30, y - 12, "twn");
+  const std::string twText = FormatReal(10 * SecTw[1], 0, 1), tfText = FormatReal(10 * SecTf[1], 0, 1);
+  OutTextColor(colour, left - 6 - 8 * int(twText.size()), y + 10, twText);
+  if (hf > 0) {
+    const int top = y - H - tfp - 1;
+    DrawDimensionText(x - hf, top - 14, x + hf, top, 1, colour, "bfn");
+    OutTextColor(colour, x + std::max(hf, F) + 6, top + tfp / 2 + 3, "tfn");
+  }
+  if (hf > 0 || flangeThickness)
+    OutTextColor(colour, std::min(x - F, left) - 6 - 8 * int(tfText.size()), y - H + tf / 2 + 3, tfText);
 }
 
 void CheckWebCoverPlateWidth() {
@@ -184,17 +220,10 @@ void InputCoverPlates() {
   CoverPlateType = typ <= 3 ? 2 : 1;
   const int flangeKind = (typ - 1) % 3 + 1;
   const bool withFlanges = flangeKind != 1 && t != kSecPlate;
-  DrawCoverPlate(15, 200, 220, 2.0, 2 * hw, withFlanges ? 2 * (flangeKind == 2 ? narrowHalf : wideHalf) : 0, 2 * off,
-                 2 * twPx, 2 * p, 2 * tfPx, CoverPlateType);
+  const int hf = withFlanges ? 2 * (flangeKind == 2 ? narrowHalf : wideHalf) : 0;
+  DrawCoverPlate(15, 200, 220, 2.0, 2 * hw, hf, 2 * off, 2 * twPx, 2 * p, 2 * tfPx, CoverPlateType);
+  DrawCoverPlateLabels(AccentColor, 200, 220, 2.0, 2 * hw, hf, 2 * off, 2 * twPx, 2 * p, 2 * tfPx, CoverPlateType, false);
   if (IsBox(t)) CoverPlateType = 1;
-  OutTextColor(AccentColor, 250, 160, "twn");
-  OutTextColor(AccentColor, 250, 220, "bwn");
-  OutTextColor(AccentColor, 140, 220, FormatReal(10 * tw, 0, 1));
-  if (withFlanges) {
-    OutTextColor(AccentColor, 190, 100, "bfn");
-    OutTextColor(AccentColor, 300, 100, "tfn");
-    OutTextColor(AccentColor, 300, 130, FormatReal(10 * tf, 0, 1));
-  }
   const bool limited = WebWidthLimited(typ);
   const double dwMm = MmDown(dw);
   OutTextColor(15, 10, 386, "twn[mm]=      >=0");
@@ -277,16 +306,21 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
     DrawWebCoverPlateWelds(k, 0, x0, 350 - d, "", af, tfn);
     DrawWebCoverPlateWelds(k, 0, x0, 350 + d, "", af, tfn);
   }
+  // The highest rows drawn in the top view (the member, a channel's web plate) and in the
+  // side view (the member, the flange plates): the length dimensions stand above them.
+  int topView = 170 - Px(bf * zoom / 2);
+  const int sideView = 350 - std::max(Px(h * zoom / 2), flanges ? d + Px(tfn * zoom / 2) : 0);
   if (IsChannel(t)) {
     const double th = std::min(twn, bf / 3);
     const int off = Px((bf + th) * zoom / 2) + 1;
     DrawWebCoverPlateWelds(k, 0, x0, CoverPlateType == 1 ? 170 + off : 170 - off, "", aw, th);
+    if (CoverPlateType != 1) topView = std::min(topView, 170 - off - Px(th * zoom / 2));
   }
   DrawMemberSideView(AccentColor, backOfChannel ? 3 : 1, 1, z, 90, 0, x0, 170, length, true, false);
-  if (flanges) DrawWebCoverPlateWelds(k, 2, x0, 170, flangeLabel, af, bfn);
+  if (flanges) DrawWebCoverPlateWelds(k, 2, x0, 170, flangeLabel, af, bfn, topView);
   DrawMemberSideView(AccentColor, backOfChannel ? 3 : 1, 1, z, 90, 0, x0, 170, length, false, false);
   DrawMemberSideView(AccentColor, backOfChannel ? 4 : 2, 1, z, 90, 0, x0, 350, length, true, false);
-  if (webs || mode == 1) DrawWebCoverPlateWelds(k, 1, x0, 350, webLabel, aw, bwn);
+  if (webs || mode == 1) DrawWebCoverPlateWelds(k, 1, x0, 350, webLabel, aw, bwn, sideView);
   DrawMemberSideView(AccentColor, backOfChannel ? 4 : 2, 1, z, 90, 0, x0, 350, length, false, false);
   if (mode == 1 || mode == 2) {
     OutTextColor(AccentColor, x0 + k.g / 2 - 8, 350 + d + 20, gapLabel);

@@ -6,6 +6,7 @@
 //   CheckWebCoverPlateWidth   bwn not above the clear web depth
 //   InputCoverPlateWelds      the lengths l1, aw, af and the sketch of plates and welds
 //   DrawCoverPlate            the cross-section of element I with its plates
+//   DrawCoverPlateLabels      the names and dimensions of the plates on that sketch
 #pragma once
 #include "state/types.h"
 
@@ -25,3 +26,9 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
 // Element I upright at (x, y) at zoom and its plates in colour: web plates tw pixels
 // thick and 2 hw high (kind 2 a pair, 1 one), flange plates 2 hf wide and tfp thick.
 void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp, byte kind);
+// The labels of a DrawCoverPlate sketch drawn with the same arguments: "twn" beside a
+// web plate, the dimension "bwn" along its height and element I's tw beside the web; with
+// flange plates (hf > 0) the dimension "bfn" across the top one and "tfn" beside it; and
+// element I's tf beside the flange when there are flange plates or flangeThickness holds.
+void DrawCoverPlateLabels(byte colour, int x, int y, double zoom, int hw, int hf, int off, int tw, int p, int tfp,
+                          byte kind, bool flangeThickness);

@@ -8,6 +8,7 @@
 #include "connections/lap_member_geometry.h"
 #include "connections/member_side_views.h"
 #include "members/section_drawing.h"
+#include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
@@ -104,14 +105,33 @@ bool DescribeElement(byte n) {
   return true;
 }
 
-bool ChooseLapSides() {
-  DrawSection(AccentColor, 1, 1, 0.8, 1, 133, 250, 0, 90, false);
-  DrawSection(AccentColor, 1, 1, 0.8, 1, 351, 250, 0, 90, false);
-  const int h1 = RoundToInt(0.8 * SecDrawScale[1] * LapWallWidth / 2) + 4;
-  for (int side = -1; side <= 1; side += 2) {
-    BarColor(133 - 50, 250 - h1 - 6, 133 + 50, 250 - h1, 14);
-    BarColor(351 - 50, 250 + side * h1, 351 + 50, 250 + side * (h1 + 6), 14);
+// Element I upright at (x, y) with element II as bars against the outer faces of its wall
+// in the lap plane: on one face (sides 1) or on both (sides 2). The webs of a box or of two
+// channels and a flat plate stand upright, their faces left and right; every other wall
+// lies across the section, its faces above and below.
+void DrawLapSidesSketch(int x, int y, byte sides) {
+  constexpr double kScale = 0.8;
+  constexpr int kBar = 6, kOverhang = 12;
+  DrawSection(AccentColor, 1, 1, kScale, 1, word(x), word(y), 0, 90, false);
+  double r = 0;
+  CalcProjectedDrawScale(1, 1, r, 90);
+  const byte t = ElementSectionTypes[1];
+  const bool upright = t == kSecPlate || (BoxOrChannels(t) && LapChoice[1] == 2);
+  const double across = t == kSecPlate ? SecTw[1] : t == kSecWeldedBox ? std::max(SecB[1], SecBf[1]) : SecBf[1];
+  const int face = RoundToInt(kScale * r * (upright ? across : SecH[1]) / 2) + 2;
+  const int half = RoundToInt(kScale * r * LapWallWidth / 2) + kOverhang;
+  for (int side = 1; side >= (sides == 2 ? -1 : 1); side -= 2) {
+    const int a = side * face, b = side * (face + kBar);
+    if (upright)
+      BarColor(x + std::min(a, b), y - half, x + std::max(a, b), y + half, 14);
+    else
+      BarColor(x - half, y - std::max(a, b), x + half, y - std::min(a, b), 14);
   }
+}
+
+bool ChooseLapSides() {
+  DrawLapSidesSketch(133, 250, 1);
+  DrawLapSidesSketch(351, 250, 2);
   OutTextColor(AccentColor, 113, 330, "TYP:1");
   OutTextColor(AccentColor, 331, 330, "TYP:2");
   const byte k = InputLapTypeNumber(2);
@@ -128,9 +148,11 @@ bool ChooseLapEdgeOrientation() {
   }
   double k1, k2;
   ConvertDrawingScale(0.5, k1, k2);
+  // Element II reaches 80 pixels left and 90 right of x, element I at most some 110 to
+  // either side: both sketches stay between x 10 and 430.
   for (int k = 1; k <= 2; ++k) {
-    const int x = 150 + 220 * (k - 1), y = 250;
-    DrawMemberSideView(AccentColor, LapChoice[2], 2, k2, 90, 0, x + 90, y, 180, true, false);
+    const int x = k == 1 ? 125 : 320, y = 250;
+    DrawMemberSideView(AccentColor, LapChoice[2], 2, k2, 90, 0, x + 90, y, 160, true, false);
     DrawMemberSideView(AccentColor, LapChoice[1], 1, k1, k == 1 ? 90 : JointAngle, 360 - JointAngle, x, y + 20, 100,
                        true, false);
     OutTextColor(AccentColor, x - 20, y + 80, "TYP:" + std::to_string(k));

@@ -258,11 +258,15 @@ void InputLapWeldGeometry(int x, int y, byte mode, double& zoom, byte& choice, d
     OutTextColor(c15, 200, 400, CoverPlateType == 1 ? W("POŁĄCZENIE JEDNOSTRONNE") : W("POŁĄCZENIE DWUSTRONNE"));
   if (mode != 5) return;
   if (choice == 1) {
+    // The bar stands over the title band, the main bar and the panel's top: what lay
+    // under its two items (x 400 to 604, rows 29 to 41) is put back when it ends.
+    const TScreenPiece under = KeepScreenPiece(396, 27, 604, 44);
     MenuTitle = W("KOREKTA ODL. c");
     SetHotLetterRow(1, "ZMIANA c", 'Z');
     SetHotLetterRow(2, W("WYJŚCIE"), 'W');
     ChooseFromMenu(2, choice, true, false, 400, 20, choice);
     MenuTitle.clear();
+    PutBackScreenPiece(under);
   } else {
     ShowMessageAndWait(10, 420, "", "", "");
   }

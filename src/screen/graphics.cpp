@@ -131,6 +131,17 @@ void ClearArea(int x1, int y1, int x2, int y2) {
 
 void ClearWorkArea() { ClearArea(6, 40, 437, 460); }
 
+TScreenPiece KeepScreenPiece(int x1, int y1, int x2, int y2) {
+  TScreenPiece piece{{x1, y1, x2 + 1, y2 + 1}, std::make_shared<plat::Canvas>(x2 + 1 - x1, y2 + 1 - y1)};
+  piece.copy->CopyRect(0, 0, Cv(), piece.rect);
+  return piece;
+}
+
+void PutBackScreenPiece(const TScreenPiece& piece) {
+  const plat::Rect& r = piece.rect;
+  Cv().CopyRect(r.x1, r.y1, *piece.copy, {0, 0, r.x2 - r.x1, r.y2 - r.y1});
+}
+
 // The top of the text lies 4 pixels above y; a negative y writes opaque on the
 // background at row -y.
 void OutTextXY(int x, int y, const std::string& s) {

@@ -1,6 +1,7 @@
 // Drawing primitives of a 16-colour screen on the main window's canvas, and a few
 // numeric helpers of the drawings.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "platform/canvas.h"
@@ -19,6 +20,15 @@ void ClearDevice();
 void Bar(int x1, int y1, int x2, int y2);
 void ClearArea(int x1, int y1, int x2, int y2);
 void ClearWorkArea();
+// A piece of the screen, pixels and texts, kept to be put back as it was: for a menu
+// that stands over the title band or the panel.
+struct TScreenPiece {
+  plat::Rect rect;
+  std::shared_ptr<plat::Canvas> copy;
+};
+// The box x1..x2, y1..y2 (inclusive).
+TScreenPiece KeepScreenPiece(int x1, int y1, int x2, int y2);
+void PutBackScreenPiece(const TScreenPiece& piece);
 void OutTextXY(int x, int y, const std::string& s);
 void OutTextColor(int color, int x, int y, const std::string& s);
 void OutTextField(int bg, int fg, int width, int x, int y, const std::string& s);

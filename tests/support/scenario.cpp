@@ -2,6 +2,7 @@
 #include "support/scenario.h"
 
 #include <gtest/gtest.h>
+#include <cairo.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -95,6 +96,23 @@ std::vector<std::string> Chars(const std::string& s) {
 }  // namespace
 
 std::string ScenarioResult::Snap(const std::string& name) const { return ReadAll(outdir + "/" + name + ".txt"); }
+
+SnapImage LoadSnapImage(const std::string& pngPath) {
+  SnapImage image;
+  cairo_surface_t* png = cairo_image_surface_create_from_png(pngPath.c_str());
+  if (cairo_surface_status(png) == CAIRO_STATUS_SUCCESS) {
+    image.width = cairo_image_surface_get_width(png);
+    image.height = cairo_image_surface_get_height(png);
+    const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(png));
+    const int stride = cairo_image_surface_get_stride(png) / 4;
+    for (int y = 0; y < image.height; ++y)
+      for (int x = 0; x < image.width; ++x) image.pixels.push_back(px[y * stride + x] & 0xFFFFFF);
+  }
+  cairo_surface_destroy(png);
+  return image;
+}
+
+SnapImage ScenarioResult::SnapImage(const std::string& name) const { return LoadSnapImage(outdir + "/" + name + ".png"); }
 
 std::vector<std::string> ScenarioResult::SnapLines(const std::string& name) const { return Lines(Snap(name)); }
 

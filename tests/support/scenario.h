@@ -3,13 +3,14 @@
 // process for screen routines (HeadlessScreen).
 //
 //   ScenarioOptions   files to start with, the section library, the clock, the folder
-//   ScenarioResult    exit code, log, beeps, snaps, files of the working directory
+//   ScenarioResult    exit code, log, beeps, snaps (texts and pixels), files of the working directory
 //   RunScenario       one run of the runner (60 s at most, else the test fails)
 //   HeadlessScreen    the main window on the headless backend, for in-process tests
 //   LogHas            a line of the in-process headless log contains a text
 //   ExpectReportsShowNumbersOnly  no report file of a folder shows "inf" or "nan"
 // Key snippets shared by the scenario tests: support/scenario_keys.h.
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -28,6 +29,15 @@ struct ScenarioOptions {
   // Empty: a fresh temporary folder per run; else this existing folder.
   std::string workdir;
 };
+
+// The pixels of a snap's PNG as 0xRRGGBB (plat::Color), row by row; empty when there is
+// none.
+struct SnapImage {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[size_t(y) * size_t(width) + size_t(x)]; }
+};
+SnapImage LoadSnapImage(const std::string& pngPath);
 
 struct ScenarioResult {
   int exitCode = -1;  // -1: it did not end in time (the test has failed then)
@@ -59,6 +69,9 @@ struct ScenarioResult {
   // its text alone; "" when no run starts there.
   std::string RunAt(const std::string& snap, int x, int y) const;
   std::string TextAt(const std::string& snap, int x, int y) const;
+
+  // The pixels of a snap (NAME.png).
+  struct SnapImage SnapImage(const std::string& name) const;
 
   // The temporary folder of the run: removed with the last copy of the result, kept
   // (and named on stderr) when the test has failed.
