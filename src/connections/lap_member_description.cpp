@@ -116,7 +116,7 @@ void DrawLapSidesSketch(int x, int y, byte sides) {
   double r = 0;
   CalcProjectedDrawScale(1, 1, r, 90);
   const byte t = ElementSectionTypes[1];
-  const bool upright = t == kSecPlate || (BoxOrChannels(t) && LapChoice[1] == 2);
+  const bool upright = t == kSecPlate || (IsBox(t) && LapChoice[1] == 2);
   const double across = t == kSecPlate ? SecTw[1] : t == kSecWeldedBox ? std::max(SecB[1], SecBf[1]) : SecBf[1];
   const int face = RoundToInt(kScale * r * (upright ? across : SecH[1]) / 2) + 2;
   const int half = RoundToInt(kScale * r * LapWallWidth / 2) + kOverhang;
