@@ -68,7 +68,7 @@ void RedrawMainScreen() {
 
 void BrowseResults() {
   std::vector<std::string> lines;
-  if (!ReadReportLines(ReportFile.Name, lines)) {
+  if (ReportMissing || !ReadReportLines(ReportFile.Name, lines)) {
     Beep();
     ShowMessageAndWait(20, 200, W("BRAK WYNIKÓW!"), "", "");
     return;

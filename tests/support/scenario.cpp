@@ -197,8 +197,10 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   const std::string keys = base + "/keys.txt", errFile = base + "/stderr.txt";
   WriteFile(keys, keyScript);
 
-  std::vector<std::string> args = {VELMIRA_RUNNER, "--workdir", r.workdir, "--keys", keys,
-                                   "--out",        r.outdir,   "--clock",  options.clock};
+  const std::vector<std::string> run = {VELMIRA_RUNNER, "--workdir", r.workdir, "--keys", keys,
+                                       "--out",        r.outdir,   "--clock",  options.clock};
+  std::vector<std::string> args = options.launcher;
+  args.insert(args.end(), run.begin(), run.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -208,10 +210,10 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   posix_spawn_file_actions_addopen(&actions, 1, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   pid_t pid;
-  int rc = posix_spawn(&pid, VELMIRA_RUNNER, &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
-    ADD_FAILURE() << "cannot start " << VELMIRA_RUNNER;
+    ADD_FAILURE() << "cannot start " << argv[0];
     return r;
   }
   auto deadline = std::chrono::steady_clock::now() + kTimeout;
