@@ -106,6 +106,26 @@ TEST(ResultsScenario, BrowseFiftyLines) {
   EXPECT_FALSE(r.Shows("back", "RAPORT WIERSZ"));
 }
 
+// A report line of 15 MiB is shown, and laid out, only as far as the screen's edge; a
+// file larger than any report is none.
+TEST(ResultsScenario, BrowseAHugeLine) {
+  ScenarioOptions options;
+  options.copyLibrary = false;
+  options.files = {{"wyniki1.rob", std::string(15 << 20, 'A') + "\nDRUGA\n"}};
+  ScenarioResult r = RunScenario("key P\nsnap huge\nkey Esc\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string shown = r.TextAt("huge", 10, 8);
+  // The window's width (about 650 pixels) from x 10, 8 pixels to a character.
+  EXPECT_GE(shown.size(), 75u);
+  EXPECT_LE(shown.size(), 85u);
+  EXPECT_EQ(r.TextAt("huge", 10, 20), "DRUGA");
+
+  options.files = {{"wyniki1.rob", std::string(17 << 20, 'A') + "\n"}};
+  r = RunScenario("key P\nkey Space\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(r.HasMessage("BRAK WYNIKÓW!"));
+}
+
 // "DRUK." of the collection: one PDF with the header and the lines; a line wider than
 // the page is reported in a dialog and printed all the same.
 TEST(ResultsScenario, PrintTheCollection) {
