@@ -20,8 +20,6 @@ namespace {
 
 int Round(double v) { return static_cast<int>(std::lrint(v)); }
 
-bool Channel(byte t) { return t == kSecChannel || t == kSecChannelE; }
-
 // The sketch sizes in pixels at the section's drawing scale.
 struct TSketch {
   int w, p, off, hw, hf, tfp;
@@ -33,7 +31,7 @@ TSketch SketchSizes(double bwn) {
   k.w = Round(s * tw);
   k.p = Round(1.5 * s * tw);
   if (2 * k.p < 3 * k.w) ++k.p;
-  k.off = Channel(ElementSectionTypes[1]) ? Round(s * (SecBf[1] / 2 - tw / 2)) : 0;
+  k.off = IsChannel(ElementSectionTypes[1]) ? Round(s * (SecBf[1] / 2 - tw / 2)) : 0;
   k.hw = Round(s * bwn / 2);
   if (k.hw > 5) k.hw -= 2;
   k.hf = Round(s * FlangePlateWidth / 2);
@@ -109,10 +107,10 @@ void InputCoverPlatesOrStiffener(byte variant) {
   }
   ClearWorkArea();
   CoverPlateType = arrangement <= 2 ? 2 : 1;
-  if (Channel(t) && arrangement == 4) bwnDefault = h;
+  if (IsChannel(t) && arrangement == 4) bwnDefault = h;
   WebPlateWidth = bwnDefault;
   const bool flange = arrangement == 2 || arrangement == 4;
-  const bool unlimited = (Channel(t) && arrangement == 3) || t == kSecPlate;
+  const bool unlimited = (IsChannel(t) && arrangement == 3) || t == kSecPlate;
   const double limit = unlimited ? 1000000 : std::floor(10 * bwnDefault + 1e-9);
 
   DrawArrangement(SketchSizes(bwnDefault), arrangement, 200, 220, 2.0);

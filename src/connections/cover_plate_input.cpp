@@ -24,8 +24,6 @@
 
 namespace {
 
-bool Channel(byte t) { return t == kSecChannel || t == kSecChannelE; }
-bool BoxOrChannels(byte t) { return t == kSecWeldedBox || t == kSecChannelBox; }
 int Px(double v) { return RoundToInt(v); }
 // Whole millimetres of a length in cm, rounded down or up.
 double MmDown(double cm) { return std::floor(10 * cm + 1e-9); }
@@ -35,7 +33,7 @@ double MmUp(double cm) { return std::ceil(10 * cm - 1e-9); }
 // 5) nor for a single plate on a flat plate.
 bool WebWidthLimited(byte typ) {
   const byte t = ElementSectionTypes[1];
-  if (Channel(t) && CoverPlateType == 1 && typ != 6) return false;
+  if (IsChannel(t) && CoverPlateType == 1 && typ != 6) return false;
   return !(t == kSecPlate && CoverPlateType == 1);
 }
 
@@ -113,7 +111,7 @@ void DrawWebCoverPlateWelds(const TPlateSketch& k, byte kind, int x, int y, cons
 double ClearWebDepth() {
   const byte t = ElementSectionTypes[1];
   const double h = SecH[1], tf = SecTf[1], tw = SecTw[1], r = SecR[1];
-  if (t >= 1 && t <= 6) return h - 3 * tf - 2 * r;
+  if (IsRolledI(t) || IsChannel(t)) return h - 3 * tf - 2 * r;
   if (t == kSecWeldedI || (t == kSecWeldedBox && SecB[1] < SecBf[1])) return h - 4 * tf;
   return h - 2 * tw;
 }
@@ -122,8 +120,8 @@ void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int 
   const byte t = ElementSectionTypes[1];
   DrawSectionUpright(1, word(x), word(y), zoom, false);
   const int H = Px(zoom * SecDrawScale[1] * SecH[1] / 2);
-  const bool onlySecond = kind == 1 && ((t >= 1 && t <= 4) || t == kSecWeldedI || t == kSecPlate);
-  const bool onlyFirst = kind == 1 && Channel(t);
+  const bool onlySecond = kind == 1 && (IsDoublySymmetricI(t) || t == kSecPlate);
+  const bool onlyFirst = kind == 1 && IsChannel(t);
   for (int j = 0; j <= 1; ++j) {
     if ((j == 0 && onlySecond) || (j == 1 && onlyFirst)) continue;
     const int left = x - off - p - 1 + j * (2 * p - tw + 2);
@@ -137,7 +135,7 @@ void DrawCoverPlate(byte colour, int x, int y, double zoom, int hw, int hf, int 
 
 void CheckWebCoverPlateWidth() {
   const byte t = ElementSectionTypes[1];
-  if (Channel(t) && CoverPlateType == 1 && FlangePlateWidth < SecBf[1]) return;
+  if (IsChannel(t) && CoverPlateType == 1 && FlangePlateWidth < SecBf[1]) return;
   if (t == kSecPlate && CoverPlateType == 1) return;
   if (WebPlateWidth <= ClearWebDepth() + 1e-9) return;
   ShowMessageAndWait(10, 60, W("ZMNIEJSZ SZEROKOŚĆ NAKŁADKI ŚRODNIKA!"), "", "");
@@ -150,8 +148,8 @@ void InputCoverPlates() {
   const int twPx = Px(s * tw);
   int p = Px(1.5 * s * tw);
   if (2 * p < 3 * twPx) ++p;
-  if (BoxOrChannels(t)) p = Px((SecB[1] / 2 + tw) * s);
-  const int off = Channel(t) ? Px((bf / 2 - tw / 2) * s) : 0;
+  if (IsBox(t)) p = Px((SecB[1] / 2 + tw) * s);
+  const int off = IsChannel(t) ? Px((bf / 2 - tw / 2) * s) : 0;
   const double dw = ClearWebDepth();
   WebPlateWidth = dw;
   int hw = Px(s * WebPlateWidth / 2);
@@ -162,7 +160,7 @@ void InputCoverPlates() {
   const double narrowLimit = bfPx > tfPx ? bf - 2 * tf : bf;
   const double wideLimit = bf + 2 * tf;
 
-  const byte count = (t == kSecPlate) ? 2 : BoxOrChannels(t) ? 3 : 6;
+  const byte count = (t == kSecPlate) ? 2 : IsBox(t) ? 3 : 6;
   for (byte k = 1; k <= count; ++k) {
     int cx, cy;
     if (count == 6) cx = 147 * (k <= 3 ? k : k - 3) - 75, cy = k <= 3 ? 150 : 300;
@@ -188,7 +186,7 @@ void InputCoverPlates() {
   const bool withFlanges = flangeKind != 1 && t != kSecPlate;
   DrawCoverPlate(15, 200, 220, 2.0, 2 * hw, withFlanges ? 2 * (flangeKind == 2 ? narrowHalf : wideHalf) : 0, 2 * off,
                  2 * twPx, 2 * p, 2 * tfPx, CoverPlateType);
-  if (BoxOrChannels(t)) CoverPlateType = 1;
+  if (IsBox(t)) CoverPlateType = 1;
   OutTextColor(AccentColor, 250, 160, "twn");
   OutTextColor(AccentColor, 250, 220, "bwn");
   OutTextColor(AccentColor, 140, 220, FormatReal(10 * tw, 0, 1));
@@ -273,13 +271,13 @@ void InputCoverPlateWelds(byte mode, double& aw, double& af, double bwn, double 
   zoom = z * s;
   const TPlateSketch k{mode, zoom, Px(l1 * zoom)};
   const int d = Px((h + tfn) * zoom / 2), x0 = 375 - k.g;
-  const bool backOfChannel = (t == kSecChannel || t == kSecChannelE) && CoverPlateType == 1;
+  const bool backOfChannel = IsChannel(t) && CoverPlateType == 1;
   const int length = Px(250 * z);
   if (flanges) {
     DrawWebCoverPlateWelds(k, 0, x0, 350 - d, "", af, tfn);
     DrawWebCoverPlateWelds(k, 0, x0, 350 + d, "", af, tfn);
   }
-  if (t == kSecChannel || t == kSecChannelE) {
+  if (IsChannel(t)) {
     const double th = std::min(twn, bf / 3);
     const int off = Px((bf + th) * zoom / 2) + 1;
     DrawWebCoverPlateWelds(k, 0, x0, CoverPlateType == 1 ? 170 + off : 170 - off, "", aw, th);

@@ -24,7 +24,7 @@ struct TWeldDrawingDims {
 
 TWeldDrawingDims ScaleWeldDrawingDims(double f1, double f2) {
   const byte t = ElementSectionTypes[1];
-  const bool ribHeight = (t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom) || t >= kSecITeeRibTop;
+  const bool ribHeight = IsPlateRibbedI(t) || t >= kSecITeeRibTop;
   TWeldDrawingDims d;
   d.H = SecH[1] / f2;
   d.Bf = SecBf[1] / f1;
@@ -53,7 +53,7 @@ class TWeldDrawing {
   TWeldDrawing(const TWeldDrawingDims& d, double s, int y0, bool showAll, byte colour)
       : X0(130), Y0(y0), d_(d), s_(s), showAll_(showAll), colour_(colour) {
     const byte t = ElementSectionTypes[1];
-    const bool channel = t == kSecChannel || t == kSecChannelE;
+    const bool channel = IsChannel(t);
     yT = Y0 - P(d.H / 2);
     yTi = Y0 - RoundToInt((d.H / 2 - d.Tf) * s);
     yB = 2 * Y0 - yT;
@@ -81,7 +81,7 @@ class TWeldDrawing {
       xS2 = xWr + 50;
       xS1 = std::max(xS2 + 80, xFi + 10);
       xS1b = xS1 + 80;
-    } else if (t == kSecWeldedBox || t == kSecChannelBox) {
+    } else if (IsBox(t)) {
       xS2 = X0 + P(d.Bf / 2) + 20;
       xS1 = xS2 + 100;
     } else if (t == kSecRolledICruciform || t == kSecWeldedICruciform) {
@@ -185,7 +185,7 @@ class TWeldDrawing {
     Fillet(2, 1, xFo, yF, xR + 10, yF + in, 2 * LineLength(upper ? 1 : 7));
   }
 
-  // The rib of an I with plate ribs (types 24 to 26) on one side.
+  // The rib of an I with plate ribs on one side.
   void PlateRibSide(bool upper, byte ribLine) const {
     const int xR = X0 + P(d_.Bf / 2), yF = upper ? yT : yB;
     const int out = upper ? -1 : 1;  // the direction away from the centre
@@ -201,7 +201,7 @@ class TWeldDrawing {
     }
   }
 
-  // The rib of an I with tee ribs (types 28 to 30) on one side.
+  // The rib of an I with tee ribs on one side.
   void TeeRibSide(bool upper, byte ribFlangeLine) const {
     const int xR = X0 + P(d_.Bf / 2), yF = upper ? yT : yB;
     const int out = upper ? -1 : 1;

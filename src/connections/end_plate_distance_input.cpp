@@ -141,7 +141,7 @@ bool InputEndPlateDistances(const TEndPlateI& g) {
   return true;
 }
 
-// Fields a1, a2, c1, c5, c2, c3, c4 of the one-sided ribs (28, 30); c1 and c5 are the
+// Fields a1, a2, c1, c5, c2, c3, c4 of the one-sided T-ribs; c1 and c5 are the
 // distances of the inner row and of the rib-side row from the axis. Stores them as
 // InputEndPlateDistances does, c5 in EndPlateColDistances[5]; for type 8 c2 is entered
 // as the distance of the rib-side outer row from the axis and stored less c1.

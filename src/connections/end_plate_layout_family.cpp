@@ -9,10 +9,10 @@
 
 byte FindEndPlateLayoutFamily() {
   const byte t = ElementSectionTypes[1];
-  const bool doublySymmetricI = (t >= kSecNormalI && t <= kSecHEA) || t == kSecWeldedI;
+  const bool doublySymmetricI = IsDoublySymmetricI(t);
   if (doublySymmetricI && WeldThroatNominal[1] == 0 && WeldThroatNominal[2] > 0 && JointAngle == 90)
     return kEndPlateFamilyButtFlange;
-  if (doublySymmetricI || (t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom) || t == kSecITeeRibTop ||
+  if (doublySymmetricI || IsPlateRibbedI(t) || t == kSecITeeRibTop ||
       t == kSecITeeRibBottom)
     return kEndPlateFamilyI;
   if (t == kSecITeeRibsBoth) return kEndPlateFamilyRibbedT;

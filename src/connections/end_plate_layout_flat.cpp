@@ -1,5 +1,5 @@
-// End-plate bolt layouts of the flat sections: the cruciform of flat bars (16), a
-// plate (23) and a flat bar with a rib (27), with one pair of columns beside the flat.
+// End-plate bolt layouts of the flat sections: the cruciform of flat bars, a plate
+// and a flat bar with a rib, with one pair of columns beside the flat.
 #include <algorithm>
 #include <cmath>
 

@@ -105,7 +105,7 @@ void ReadEndPlateI(TEndPlateI& g) {
 }
 
 std::vector<TBoltPair> FindEndPlateBolts(const TEndPlateI& g, int layoutType) {
-  // {column, row, side} per pair of bolts, for the types 1..12 of the I-sections and
+  // {column, row, side} per pair of bolts, for the layout types 1..12 of the I-sections and
   // 1..8 of the one-sided ribs.
   static const std::vector<TBoltPair> kI[13] = {
       {},

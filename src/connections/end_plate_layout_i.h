@@ -1,5 +1,5 @@
-// Inside the end-plate bolt layouts of the I-sections (types 1 to 4, 13) and the
-// I-sections with ribs (24, 25, 26 and the one-sided 28, 30): their geometry, screens
+// Inside the end-plate bolt layouts of the doubly symmetric I-sections and the
+// I-sections with plate ribs or a one-sided T-rib: their geometry, screens
 // and distance input.
 //
 //   TEndPlateI, ReadEndPlateI      the section, weld and bolt values of one pass

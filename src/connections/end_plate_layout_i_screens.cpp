@@ -19,8 +19,8 @@
 
 namespace {
 
-// Half the section height as drawn, cm; with a layout type the ribs of 24, 26, 28 and
-// 30 count by half.
+// Half the section height as drawn, cm; with a layout type the one-sided ribs count by
+// half.
 double DrawnHalfHeight(const TEndPlateI& g, bool withLayout) {
   if (g.elem == kSecIPlateRibsBoth || ((g.elem == kSecIPlateRibTop || g.elem == kSecIPlateRibBottom || g.OneSidedRib()) && !withLayout))
     return (g.h / 2 + g.B) / g.s;

@@ -1,4 +1,4 @@
-// End-plate bolt layout of the I-section with ribs on both flanges (type 29): eight
+// End-plate bolt layout of the I-section with T-ribs on both flanges: eight
 // bolts beyond the flanges beside the ribs, the plate reaching to the rib ends.
 #include <algorithm>
 #include <cmath>

@@ -4,10 +4,10 @@
 // that shows the plate size and stores it. The calculation runs the display pass again
 // in Draw mode, which only draws.
 //
-//   LayoutEndPlateBoltsI           I-sections 1 to 4, 13 and with ribs 24 to 26, 28, 30
-//   LayoutEndPlateBoltsButtFlange  I-sections 1 to 4, 13 welded to the plate by the web only
-//   LayoutEndPlateBoltsRibbedT     the I-section with ribs on both flanges, 29
-//   LayoutEndPlateBoltsFlat        flat bars 16, 23, 27
+//   LayoutEndPlateBoltsI           doubly symmetric I-sections, with plate ribs or one T-rib
+//   LayoutEndPlateBoltsButtFlange  doubly symmetric I-sections welded to the plate by the web only
+//   LayoutEndPlateBoltsRibbedT     the I-section with T-ribs on both flanges
+//   LayoutEndPlateBoltsFlat        the cruciform of flat bars, a plate, a flat bar with a rib
 //   FindEndPlateLayoutFamily       which of them serves element I
 //   DrawDefinedEndPlateLayout      the layout of the definition, drawn for a calculation
 #pragma once

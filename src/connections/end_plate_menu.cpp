@@ -122,13 +122,11 @@ void CheckEndPlateElementAndWelds() {
     ShowMessageAndWait(20, 430, W("PEŁNA SPOINA CZOŁOWA W POŁĄCZENIU Z BL. CZOŁOWĄ!"), "", "");
     return;
   }
-  const bool withFillets = (t >= kSecNormalI && t <= kSecHEA) || t == kSecWeldedI ||
-                           (t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom) || (t >= kSecITeeRibTop && t <= kSecITeeRibBottom);
-  if (!withFillets) return;
+  if (!IsILike(t)) return;
   std::string text = W("BRAK SPOIN PACHWINOWYCH W POŁ:");
   if (a1 == 0) text += " PASA!";
   if (a2 == 0) text += W(" ŚRODNIKA!");
-  if (t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom && a3 == 0) {
+  if (IsPlateRibbedI(t) && a3 == 0) {
     text += W(" ŻEBRA!");
     InputStatus = kInputAbandoned;
     ShowMessageAndWait(20, 430, text, "", "");

@@ -30,7 +30,7 @@
 namespace {
 
 
-bool IsIOrChannel(byte type) { return (type >= 1 && type <= 6) || type == 13; }
+bool IsIOrChannel(byte type) { return IsDoublySymmetricI(type) || IsChannel(type); }
 
 void FillGirderBeamDataMenuItems() {
   MenuTitle = W("ELEMENT II + POŁĄCZENIE");

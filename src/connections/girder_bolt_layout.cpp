@@ -26,7 +26,6 @@ namespace {
 double UpToMm(double cm) { return RoundUpAway(10 * cm) / 10.0; }
 int DownMm(double cm) { return int(std::floor(10 * cm + 1e-9)); }
 double DownToMm(double cm) { return DownMm(cm) / 10.0; }
-double NearestMm(double cm) { return RoundToInt(10 * cm) / 10.0; }
 
 // The edge rule of PN-90/B-03200 for this layout's own sheltered answer; the lap
 // joints' answer is left as it was.
@@ -70,9 +69,9 @@ void CalcGirderBoltLimits(bool sheltered, TGirderBoltLayout& layout, TGirderBolt
   layout.TopMin = UpToMm(std::max(1.5 * d + GirderNotchF, SecTf[1] + wall));
   layout.C1 = UpToMm(std::max(tf2 + r2 + 1.25 * d, tf2 + wall));
   layout.C = DownToMm(h2 - layout.TopMin - layout.C1);
-  limits.Pe = UpToMm(EdgeLimit(sheltered, tw2));
-  layout.HeightMin = std::max(NearestMm(h2 - limits.Pe - GirderNotchF), layout.C1);
-  limits.Ps = UpToMm(EdgeLimit(sheltered, StiffenerThickness));
+  limits.Pe = DownToMm(EdgeLimit(sheltered, tw2));
+  layout.HeightMin = std::max(UpToMm(h2 - limits.Pe - GirderNotchF), layout.C1);
+  limits.Ps = DownToMm(EdgeLimit(sheltered, StiffenerThickness));
 }
 
 void CheckGirderBoltSize(const TGirderNotch& notch, const TGirderBoltLayout& layout, TGirderBoltLimits& limits) {
@@ -184,7 +183,7 @@ void InputGirderBoltSpacings(const TGirderNotch& notch, const TGirderBoltLimits&
           ClearArea(138, y - 4, 220, y + 8);
           OutTextColor(AccentColor, 138, y, std::string("(") + char(241) + FormatInt(long(m)) + ")");
         } else {
-          const double slack = std::max(0.0, c1 + c - DownMm(SecH[2] - limits.Pe - GirderNotchF));
+          const double slack = std::max(0.0, c1 + c - RoundUpAway(10 * (SecH[2] - limits.Pe - GirderNotchF)));
           hi = RoundToInt(10 * layout.C);
           lo = std::max(hi - slack, (layout.Ny - 1) * a);
           lo = std::min(lo, hi);

@@ -9,7 +9,8 @@
 //   InputGirderBoltSpacings a2, a, a1 and c1 or c
 //
 // Every routine works on the layout passed to it; the data menu stores it only when the
-// whole input has ended normally. Lengths in cm, rounded to whole mm as the rules say.
+// whole input has ended normally. Lengths in cm on whole mm: a largest value rounded
+// down, a least one up, so the input never admits more than the standard allows.
 #pragma once
 #include "connections/girder_beam_drawings.h"
 

@@ -30,7 +30,7 @@ double SketchHalfDepth(byte arrangement) {
       t == kSecChannelBox) {
     if (a1 && Bf < H) h = 35 * Bf / H;
     if (!a1 && H < Bf) h = 35 * H / Bf;
-  } else if (t == kSecChannel || t == kSecChannelE) {
+  } else if (IsChannel(t)) {
     if (a1) h = 35 * Bf / H;
   } else if (t == kSecWeldedBox) {
     if (a1) {
@@ -44,7 +44,7 @@ double SketchHalfDepth(byte arrangement) {
     if (a1) h = 35 * Tw / H;
   } else if (t == kSecFlatBarRib) {
     if (a1) h = 35 * (2 * B + Tw) / H;
-  } else if ((t >= kSecIPlateRibTop && t <= kSecIPlateRibBottom) || (t >= kSecITeeRibTop && t <= kSecITeeRibBottom)) {
+  } else if (IsRibbedI(t)) {
     const double Ht = (t == kSecIPlateRibsBoth || t == kSecITeeRibsBoth) ? H + 2 * B : H + B;
     if (a1) {
       if (Bf < Ht) h = 35 * Bf / Ht;
@@ -84,13 +84,13 @@ void DrawConnectionGeometry(byte arrangement, int x, int y, double angleDeg, boo
   const byte t = ElementSectionTypes[1];
   if (a1) {
     // The section is turned a quarter clockwise, and its centroid offsets with it.
-    if ((t >= kSecTeeNormalI && t <= kSecTallTee) || t == kSecWeldedMonoI || t == kSecWeldedTee) {
+    if (IsTee(t) || t == kSecWeldedMonoI) {
       dx = -dy;
       dy = 0;
-    } else if (t == kSecChannel || t == kSecChannelE) {
+    } else if (IsChannel(t)) {
       dy = dx;
       dx = 0;
-    } else if (t == kSecEqualAngle || t == kSecUnequalAngle) {
+    } else if (IsAngle(t)) {
       const int odx = dx;
       dx = -dy;
       dy = odx;

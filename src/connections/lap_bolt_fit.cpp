@@ -29,7 +29,7 @@ bool LapFlangeBoltsMirrored() {
 }
 
 bool CheckFlangeBoltFit(TBoltLayoutDraft& draft, double& outer, double& inner, int& kMin, int& kMax) {
-  if (ElementSectionTypes[1] == 23) return true;
+  if (ElementSectionTypes[1] == kSecPlate) return true;
   const std::string thin = W("ZA CIENKI PAS!");
   const double d = FlangeBoltDiameter, tfn = FlangePlateThickness, bfn = FlangePlateWidth;
   const double tf = SecTf[1], bf = SecBf[1], tw = SecTw[1], r = SecR[1];
@@ -62,7 +62,7 @@ bool CheckWebBoltFit(TBoltLayoutDraft& draft, double& halfSpread, int& nMax, int
   const std::string thin = W("ZA CIENKI ŚRODNIK!");
   const double d = WebBoltDiameter, twn = WebPlateThickness, bwn = WebPlateWidth;
   const double hI = SecH[1], tf = SecTf[1], tw = SecTw[1], r = SecR[1];
-  const bool flat = ElementSectionTypes[1] == 23;
+  const bool flat = ElementSectionTypes[1] == kSecPlate;
   double h = bwn / 2 - 1.5 * d;
   if (flat) h = std::min(h, hI / 2 - 1.5 * d);
   const double p = std::max(2.5 * d, WebWrenchBoltDistance);

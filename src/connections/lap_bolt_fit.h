@@ -27,5 +27,5 @@ bool CheckFlangeBoltFit(TBoltLayoutDraft& draft, double& outer, double& inner, i
 // (1 = halfSpread); nMin..nMax bolts in a cross row. Refusals as above.
 bool CheckWebBoltFit(TBoltLayoutDraft& draft, double& halfSpread, int& nMax, int& nMin);
 
-// Element I of section type 1 to 4 or 13: flange bolts stand on both sides of the web.
+// Element I a doubly symmetric I: flange bolts stand on both sides of the web.
 bool LapFlangeBoltsMirrored();

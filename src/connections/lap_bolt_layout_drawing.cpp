@@ -14,6 +14,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
@@ -114,7 +115,7 @@ void DrawFlangePlateBoltLayout(byte variant, byte mode, byte nx, byte ny, int x,
   DrawLapJointSection(variant, 0, 1, x, y, zoom, aw, af, l1, g);
   const double px = zoom * SecDrawScale[1];
   const double across = k > 1 ? (outer - inner) / (k - 1) : 0;
-  const int sign = (ElementSectionTypes[1] == 5 || ElementSectionTypes[1] == 6) && CoverPlateType == 2 ? -1 : 1;
+  const int sign = IsChannel(ElementSectionTypes[1]) && CoverPlateType == 2 ? -1 : 1;
   int xFirst = x, xLast = x, offFirst = 0, offLast = 0;
   for (int r = 1; r <= nx; ++r) {
     const int xr = x - g - Round(px * ((r - 1) * pitch + endElement));
@@ -248,7 +249,7 @@ void DrawWebPlateBoltLayout(byte variant, byte mode, byte nx, byte ny, int x, in
     fields.push_back({395, CountPrefix(ny) + "a3[mm]=      (-", '-',
                       [&](int& v, int& lo, int& hi) {
                         double h = MinBoltOffsetFromEdge(twn, std::min(hI, bwn) / 2);
-                        if (ElementSectionTypes[1] == 23) h = std::max(h, MinBoltOffsetFromEdge(SecTw[1], hI / 2));
+                        if (ElementSectionTypes[1] == kSecPlate) h = std::max(h, MinBoltOffsetFromEdge(SecTw[1], hI / 2));
                         h = std::max({h, 1.25 * d * (ny - 1), (ny - 1) * WebWrenchBoltDistance / 2});
                         h = std::min(h, hs);
                         v = hi = UpperMm(2 * hs);

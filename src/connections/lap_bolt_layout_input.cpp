@@ -15,6 +15,7 @@
 #include "screen/input_fields.h"
 #include "screen/menu_engine.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
@@ -233,7 +234,7 @@ bool InputWebPlateBolts(byte variant) {
 
 bool InputLapBoltLayout(byte variant) {
   ClearWorkArea();
-  const bool flange = FlangePlateWidth > 0 && FlangePlateThickness > 0 && ElementSectionTypes[1] != 23;
+  const bool flange = FlangePlateWidth > 0 && FlangePlateThickness > 0 && ElementSectionTypes[1] != kSecPlate;
   const bool web = WebPlateWidth > 0 && WebPlateThickness > 0;
   if (flange && !InputFlangePlateBolts(variant)) {
     InputStatus = 1;

@@ -133,7 +133,7 @@ bool OnlyShearVy() {
 
 bool LapBoltedElementType() {
   const byte t = ElementSectionTypes[1];
-  return (t >= kSecNormalI && t <= kSecChannelE) || t == kSecWeldedI || t == kSecPlate;
+  return IsDoublySymmetricI(t) || IsChannel(t) || t == kSecPlate;
 }
 
 void LeaveLapBoltDataMenu() {

@@ -11,6 +11,7 @@
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "platform/text_encoding.h"
@@ -142,7 +143,7 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   // A channel with one web plate (and the stiffener) is seen from its other sides, so
   // that the plate lies on the side seen. Element I is drawn visible, then its edges
   // behind the plate in front are drawn again dashed.
-  const bool otherSide = (t == 5 || t == 6) && CoverPlateType == 1;
+  const bool otherSide = IsChannel(t) && CoverPlateType == 1;
   const byte side = static_cast<byte>(otherSide ? view + 2 : view);
   auto member = [&](bool visible) {
     DrawMemberSideView(AccentColor, side, 1, zoom, 90, 0, x - s.g, y, s.Lp, visible, false);
@@ -150,7 +151,7 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   auto round = [&](double v) { return static_cast<int>(std::lrint(v)); };
   int D = 0;
   if (view == 1) {
-    if ((t == 5 || t == 6) && twn > 0 && bwn > 0) {
+    if (IsChannel(t) && twn > 0 && bwn > 0) {
       const double w1 = std::min(twn, bf / 3);
       const int D1 = round(s.px * (bf + w1) / 2) + 1;
       s.W = round(s.px * w1 / 2);

@@ -2,6 +2,7 @@
 #include "connections/lap_joint_geometry.h"
 
 #include "members/section_geometry.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/sections.h"
@@ -20,6 +21,6 @@ void SetLapJointDefaults(byte variant, double& l1) {
 }
 
 void CalcLapJointLengths(byte variant, double l1, double& aw, double& af) {
-  af = ElementSectionTypes[1] == 23 ? 0 : 1.5 * SecBf[1] + l1;
+  af = ElementSectionTypes[1] == kSecPlate ? 0 : 1.5 * SecBf[1] + l1;
   aw = (1.2 - 0.5 * variant) * SecH[1] + l1;
 }

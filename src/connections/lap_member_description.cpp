@@ -24,21 +24,17 @@
 
 namespace {
 
-bool Channel(byte t) { return t == kSecChannel || t == kSecChannelE; }
-bool Tee(byte t) { return (t >= 7 && t <= 10) || t == kSecWeldedTee; }
-bool Angle(byte t) { return t == kSecEqualAngle || t == kSecUnequalAngle; }
-bool BoxOrChannels(byte t) { return t == kSecWeldedBox || t == kSecChannelBox; }
 double MmDown(double cm) { return std::floor(10 * cm + 1e-9); }
 double MmUp(double cm) { return std::ceil(10 * cm - 1e-9); }
 
 // How many positions element n offers (0: none, the position is fixed).
 byte OfferedPositions(byte n) {
   const byte t = ElementSectionTypes[n];
-  if (Channel(t)) return 3;
+  if (IsChannel(t)) return 3;
   if (t == kSecEqualAngle || t == kSecChannelBox) return 2;
   if (t == kSecUnequalAngle) return 4;
   if (t == kSecWeldedBox) return SecBf[n] > SecB[n] ? 0 : 2;
-  if (n == 2 && Tee(t)) return ElementSectionTypes[1] == kSecCircularTube ? 0 : 2;
+  if (n == 2 && IsTee(t)) return ElementSectionTypes[1] == kSecCircularTube ? 0 : 2;
   return 0;
 }
 
@@ -46,21 +42,21 @@ byte OfferedPositions(byte n) {
 byte StoredPosition(byte n, byte k) {
   const byte t = ElementSectionTypes[n];
   if (t == kSecPlate) return 2;
-  if (OfferedPositions(n) == 0) return (n == 2 && Tee(t)) ? 4 : 1;
+  if (OfferedPositions(n) == 0) return (n == 2 && IsTee(t)) ? 4 : 1;
   if (t == kSecUnequalAngle) {
     static const byte kOfI[5] = {0, 1, 6, 5, 2}, kOfII[5] = {0, 3, 8, 7, 4};
     return n == 1 ? kOfI[k] : kOfII[k];
   }
-  if (n == 2 && (Tee(t) || t == kSecEqualAngle)) return byte(k + 2);
-  if (n == 2 && Channel(t) && k == 2) return 4;
+  if (n == 2 && (IsTee(t) || t == kSecEqualAngle)) return byte(k + 2);
+  if (n == 2 && IsChannel(t) && k == 2) return 4;
   return k;
 }
 
 // The turn (quarter turns) of the section sketch of position k.
 int SketchTurn(byte n, byte k) {
   const byte t = ElementSectionTypes[n];
-  if (Channel(t) || BoxOrChannels(t)) return k;
-  if (Tee(t)) return k;
+  if (IsChannel(t) || IsBox(t)) return k;
+  if (IsTee(t)) return k;
   if (t == kSecEqualAngle) return n == 1 ? (k == 1 ? 1 : 0) : (k == 1 ? 2 : 3);
   static const int kUnequal[5] = {0, 1, 2, 3, 0};
   return kUnequal[k];
@@ -82,7 +78,7 @@ bool ChooseLapPosition(byte n, byte count) {
     DrawMemberSideView(AccentColor, StoredPosition(n, k), n, count == 3 ? 0.6 : 0.9, 90, 0, x + 60, y + 60, 120, true,
                        false);
     OutTextColor(AccentColor, x - 20, y + 80, "TYP:" + std::to_string(k));
-    if (Channel(t) || BoxOrChannels(t))
+    if (IsChannel(t) || IsBox(t))
       OutTextColor(AccentColor, x - 60, y + 94, k == 2 ? W("POŁ. W PŁ. ŚRODN.") : W("POŁ. W PŁ. PASA"));
   }
   const byte k = InputLapTypeNumber(count);
@@ -168,13 +164,13 @@ void LapWallOfSection(byte n, byte pos, double& width, double& offset, double& t
   const byte t = ElementSectionTypes[n];
   const double h = SecH[n], bf = SecBf[n], tf = SecTf[n], tw = SecTw[n], e = SecE[n], e2 = SecE2[n], yc = SecYc[n];
   width = bf, thickness = tf, offset = 0;
-  if (Channel(t)) {
+  if (IsChannel(t)) {
     if (pos == 2 || pos == 4) width = h, thickness = tw;
     if (pos == 1) offset = bf / 2 - e;
     if (pos == 3) offset = -(bf / 2 - e);
-  } else if (Tee(t) && pos == 4) {
+  } else if (IsTee(t) && pos == 4) {
     width = h, thickness = tw, offset = -h / 2 + yc;
-  } else if (Angle(t)) {
+  } else if (IsAngle(t)) {
     thickness = SecT[n];
     switch (pos) {
       case 1: case 3: width = bf, offset = bf / 2 - yc; break;
@@ -184,7 +180,7 @@ void LapWallOfSection(byte n, byte pos, double& width, double& offset, double& t
     }
   } else if (t == kSecCircularTube) {
     width = SecD[n], thickness = SecT[n];
-  } else if (BoxOrChannels(t) && pos == 2) {
+  } else if (IsBox(t) && pos == 2) {
     width = bf < SecB[n] ? h - 2 * tf : h, thickness = tw;
   } else if (t == kSecPlate) {
     width = h, thickness = tw;
@@ -217,7 +213,7 @@ void InputGussetPlate(byte seed) {
     m = MmDown(B2), negative = true;
     range = "c >= " + FormatInt(long(least));
   }
-  if (Tee(ElementSectionTypes[2]) && LapChoice[2] == 4) {
+  if (IsTee(ElementSectionTypes[2]) && LapChoice[2] == 4) {
     least = MmUp(SecTf[2] + SecR[2]);
     m = MmDown(B2), negative = true;
     range = "c >= " + FormatInt(long(least));
@@ -281,8 +277,8 @@ void DescribeRolledLapJoint() {
   const byte t1 = ElementSectionTypes[1];
   if (t1 == kSecCircularTube) {
     CoverPlateType = 2;
-  } else if ((t1 >= 1 && t1 <= 4) || t1 == kSecWeldedI || BoxOrChannels(t1) || t1 == kSecPlate ||
-             (Channel(t1) && LapChoice[1] != 2)) {
+  } else if (IsDoublySymmetricI(t1) || IsBox(t1) || t1 == kSecPlate ||
+             (IsChannel(t1) && LapChoice[1] != 2)) {
     if (!ChooseLapSides()) return;
   }
   JointAngle = 60;

@@ -35,9 +35,11 @@ namespace {
 constexpr byte kCalculateItem = 8, kExitItem = 9;
 
 bool NineItemLayout(byte t) {
-  return (t >= 1 && t <= 6) || t == kSecWeldedI || t == kSecWeldedBox || t == kSecChannelBox || t == kSecPlate;
+  return IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t) || t == kSecPlate;
 }
-bool LappedMember(byte t) { return (t >= 1 && t <= 13) || (t >= 18 && t <= 20) || t == kSecPlate; }
+bool LappedMember(byte t) {
+  return IsRolled(t) || t == kSecWeldedI || t == kSecWeldedTee || IsBox(t) || t == kSecPlate;
+}
 
 void RefuseElementII() {
   ShowMessageAndWait(10, 300, W("KĄTOWNIK, PŁASK. LUB KSZT. SKRZYNKOWY"), W("DWUT. BISYMETRYCZNY, CEOWNIK, TEOWNIK"),
@@ -186,7 +188,7 @@ void DefineWelds(bool dimensionsGiven) {
 
 void CheckType2ElementI() {
   const byte t = ElementSectionTypes[1];
-  if ((t >= 1 && t <= 13) || t == kSecCircularTube || (t >= 18 && t <= 20) || t == kSecPlate) return;
+  if (LappedMember(t) || t == kSecCircularTube) return;
   ShowMessageAndWait(10, 300, W("KĄTOWNIK, PŁASK., RURA KOŁOWA LUB KSZT. SKRZYNKOWY"),
                      W("DWUT. BISYMETRYCZNY, CEOWNIK, TEOWNIK"), W("ELEMENTEM I MOŻE BYĆ:"));
   InputStatus = kInputAbandoned;

@@ -4,7 +4,8 @@
 #include "state/types.h"
 
 // "ELEMENTEM I MOŻE BYĆ:" ... at (10, 300) and InputStatus 1 when element I is not of a
-// section type the lap welded joint takes (1 to 13, 15, 18 to 20, 23).
+// section type the lap welded joint takes (rolled, welded I, circular tube, welded tee,
+// box, plate).
 void CheckType2ElementI();
 // The menu tables of the nine items, or of eight without "NAKŁADKI Z BLACH" when element I
 // cannot carry cover plates; count receives 9 or 8.

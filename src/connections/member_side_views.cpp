@@ -30,7 +30,7 @@ TSideLevels SideViewLevels(byte view, byte n) {
   const double H = SecH[n], B = SecB[n], Bf = SecBf[n], Bf2 = SecBf2[n], D = SecD[n];
   const double Tf = SecTf[n], Tf2 = SecTf2[n], Tw = SecTw[n], T = SecT[n];
   const double E = SecE[n], E2 = SecE2[n], Yc = SecYc[n];
-  const bool angle = t == kSecEqualAngle || t == kSecUnequalAngle;
+  const bool angle = IsAngle(t);
   if (!angle && view > 4) view -= 4;
   const bool across = view % 2 == 1;  // across the width Bf
   const std::vector<TSideEdge> height = {{H / 2, false}, {H / 2 - Tf, false}, {-(H / 2 - Tf), false}, {-H / 2, false}};
@@ -99,7 +99,7 @@ TSideLevels SideViewLevels(byte view, byte n) {
   }
 }
 
-bool HasSideViewAxis(byte t) { return (t >= 1 && t <= 13) || (t >= 15 && t <= 23); }
+bool HasSideViewAxis(byte t) { return t >= kSecNormalI && t <= kSecPlate && t != kSecWeldedMonoI; }
 
 struct TPixel {
   int x, y;

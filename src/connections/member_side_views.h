@@ -12,7 +12,7 @@
 // pixels per cm, turned by rotationDeg (0 to the left of (x, y), 90 below it). The edges
 // are drawn in the accent colour whatever colour is passed. visible false draws every
 // edge, the far end and the cut dashed; filled paints the silhouette in colour 14 first.
-// Section types 24 to 30 have no side view and draw nothing; a view that a type does not
+// Ribbed sections have no side view and draw nothing; a view that a type does not
 // have is drawn as the view four (or two) lower. Keeps the current colour and fill.
 void DrawMemberSideView(byte colour, byte view, byte n, double scale, double angleDeg, double rotationDeg, int x, int y,
                         int length, bool visible, bool filled);

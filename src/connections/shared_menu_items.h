@@ -15,7 +15,7 @@
 // (InputStatus 1). Else the grade menu and the strengths of element II; InputStatus 10
 // when the grade menu was left with Esc, else 0.
 void ChooseSteelGradeElementII();
-// Asks t (mm, shown as above 0). Enter or Up: element II becomes a plate (type 100) of
+// Asks t (mm, shown as above 0). Enter or Up: element II becomes a plate (kSecEndPlate) of
 // that thickness, with its caption and its strengths reassessed; InputStatus 0 or 3.
 // Esc: element II stays as it was; InputStatus 1.
 void InputEndPlateThickness();

@@ -62,7 +62,7 @@ void ChooseWeldThroats(int x, int y) {
 
 void InputWebWeldLength() {
   const byte type = ElementSectionTypes[1];
-  if (!((type >= kSecNormalI && type <= kSecHEA) || type == kSecWeldedI)) return;
+  if (!IsDoublySymmetricI(type)) return;
   if (JointAngle != 90 || WeldThroatNominal[1] != 0 || !(WeldThroatNominal[2] > 0)) return;
   const double lmax = std::round(10 * WeldLines[5].Length);
   if (WebWeldLength == 0 || WebWeldLength > lmax) WebWeldLength = lmax;

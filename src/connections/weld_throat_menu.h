@@ -12,7 +12,7 @@ void BuildWeldThroatMenu(byte n);
 // under the cursor). Writes WeldThroatNominal[g] and WeldThroatText[g] and shows the
 // text at (x, y + 35 g). InputStatus 10 when left with Esc, else 0.
 void ChooseWeldThroats(int x, int y);
-// For an I of type 1..4 or 13 at exactly 90 degrees with a1 = 0 and a2 > 0: asks l2
+// For a doubly symmetric I at exactly 90 degrees with a1 = 0 and a2 > 0: asks l2
 // (mm, 0 < l2 <= the full web weld) into WebWeldLength and makes weld lines 5 and 6 that
 // long, centred on the axis. Else does nothing. InputStatus as the field left it.
 void InputWebWeldLength();

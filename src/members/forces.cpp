@@ -42,19 +42,15 @@ const TForceField kForceFields[kForceCount] = {
 
 using TAsked = bool[kForceCount];
 
-bool IsClosedSection(byte type) {
-  return type == kSecCircularTube || type == kSecRectangularTube || type == kSecWeldedBox || type == kSecChannelBox;
-}
-
 // The forces element I's section type can carry.
 void CarriedForces(TAsked& asked) {
   const byte type = ElementSectionTypes[1];
   for (int f = 0; f < kForceCount; ++f) asked[f] = true;
-  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
+  if (IsAngle(type)) {
     for (int f = kMx; f < kForceCount; ++f) asked[f] = false;
   } else if (type == kSecPlate) {
     asked[kMy] = asked[kVx] = asked[kMs] = false;
-  } else if (!IsClosedSection(type)) {
+  } else if (!IsClosed(type)) {
     asked[kMs] = false;
   }
 }
@@ -73,9 +69,9 @@ void DrawForceScreen(const TAsked& asked) {
 
   const byte type = ElementSectionTypes[1];
   int v = dy, u = dx;
-  if ((type >= kSecTeeNormalI && type <= kSecTallTee) || type == kSecWeldedTee)
+  if (IsTee(type))
     v = RoundToInt(SecDrawScale[1] * SecTf[1] / 2) - 50;
-  if (type == kSecChannel || type == kSecChannelE) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
+  if (IsChannel(type)) u = 3 - RoundToInt((SecBf[1] - SecTw[1] / 2) * 50 / SecH[1]);
 
   struct TArrow {
     TForce force;
@@ -144,7 +140,7 @@ void InputInternalForces() {
 
 void ZeroForcesBySectionType() {
   const byte type = ElementSectionTypes[1];
-  if (type == kSecEqualAngle || type == kSecUnequalAngle) {
+  if (IsAngle(type)) {
     if (ForceMx != 0 || ForceVx != 0 || ForceMy != 0 || ForceVy != 0 || ForceMs != 0)
       ShowZeroingNote(W("Z ZAŁOŻENIA Mx=0, Vx=0, My=0, Vy=0, Ms=0"));
     ForceMx = ForceVx = ForceMy = ForceVy = ForceMs = 0;
@@ -153,7 +149,7 @@ void ZeroForcesBySectionType() {
     if (ForceVx != 0 || ForceMy != 0 || ForceMs != 0) ShowZeroingNote(W("Z ZAŁOŻENIA Vx=0, My=0, Ms=0"));
     ForceVx = ForceMy = ForceMs = 0;
   }
-  if (!IsClosedSection(type)) {
+  if (!IsClosed(type)) {
     if (ForceMs != 0) ShowZeroingNote(W("Z ZAŁOŻENIA Ms=0"));
     ForceMs = 0;
   }
@@ -182,13 +178,13 @@ void InputServiceForces(byte kind) {
   constexpr double kProposedDivisor = 1.3;
   TAsked asked;
   for (int f = 0; f < kForceCount; ++f) asked[f] = false;
-  if (kind == 5) {
+  if (kind == kKindGirderBeam) {
     asked[kVy] = true;
-  } else if (kind == 3 || ElementSectionTypes[1] == kSecPlate) {
+  } else if (kind == kKindEndPlate || ElementSectionTypes[1] == kSecPlate) {
     asked[kN] = asked[kMx] = asked[kVy] = true;
   } else {
     asked[kN] = asked[kMx] = asked[kVy] = asked[kMy] = asked[kVx] = true;
-    asked[kMs] = IsClosedSection(ElementSectionTypes[1]);
+    asked[kMs] = IsClosed(ElementSectionTypes[1]);
   }
   DrawForceScreen(asked);
   OutTextColor(AccentColor, 30, 45, W("SIŁY WEWNĘTRZNE W EL.I DLA STANU GRANICZN.II:"));
@@ -254,7 +250,7 @@ void InputServiceForces(byte kind) {
     ClearWorkArea();
   }
   bool refused = false;
-  if (kind == 3 && (CharMx * ForceMx < 0 || CharN * ForceN < 0 || CharVy * ForceVy < 0)) {
+  if (kind == kKindEndPlate && (CharMx * ForceMx < 0 || CharN * ForceN < 0 || CharVy * ForceVy < 0)) {
     ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE RÓŻNE ZNAKI SIŁ ST. GRAN. I i II!"), "", "");
     refused = true;
   }

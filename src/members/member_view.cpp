@@ -7,6 +7,7 @@
 
 #include "screen/drawing_kit.h"
 #include "screen/graphics.h"
+#include "state/codes.h"
 #include "state/report.h"
 #include "state/screen_vars.h"
 #include "state/sections.h"
@@ -28,42 +29,44 @@ std::vector<TLevel> MemberLevels(byte orientation, byte n) {
   const double Tf = SecTf[n], Tf2 = SecTf2[n], Tw = SecTw[n], T = SecT[n];
   const bool o1 = orientation == 1;
   const std::vector<TLevel> iHeight = {{H / 2, false}, {H / 2 - Tf, false}, {-(H / 2 - Tf), false}, {-H / 2, false}};
-  if ((t >= 1 && t <= 4) || t == 13 || (t >= 24 && t <= 26) || (t >= 28 && t <= 30))
+  if (IsILike(t))
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Tw / 2, true}, {-Tw / 2, true}, {-Bf / 2, false}} : iHeight;
-  if (t == 5 || t == 6) return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf / 2 - Tw, true}, {-Bf / 2, false}} : iHeight;
-  if ((t >= 7 && t <= 10) || t == 18)
+  if (IsChannel(t)) return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf / 2 - Tw, true}, {-Bf / 2, false}} : iHeight;
+  if (IsTee(t))
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Tw / 2, false}, {-Tw / 2, false}, {-Bf / 2, false}}
               : std::vector<TLevel>{{H / 2, false}, {H / 2 - Tf, false}, {-H / 2, false}};
-  if (t == 11 || t == 12)
+  if (IsAngle(t))
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf / 2 - T, false}, {-Bf / 2, false}}
               : std::vector<TLevel>{{H / 2, false}, {T - H / 2, false}, {-H / 2, false}};
-  if (t == 14)
+  if (t == kSecWeldedMonoI)
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf2 / 2, false}, {Tw / 2, true},
                                     {-Tw / 2, true}, {-Bf2 / 2, false}, {-Bf / 2, false}}
               : std::vector<TLevel>{{H / 2, false}, {H / 2 - Tf, false}, {Tf2 - H / 2, false}, {-H / 2, false}};
-  if (t == 15) return {{D / 2, false}, {D / 2 - T, true}, {-(D / 2 - T), true}, {-D / 2, false}};
-  if (t == 16) return {{H / 2, false}, {Tw / 2, false}, {-Tw / 2, false}, {-H / 2, false}};
-  if (t == 17)
+  if (t == kSecCircularTube) return {{D / 2, false}, {D / 2 - T, true}, {-(D / 2 - T), true}, {-D / 2, false}};
+  if (t == kSecWeldedCruciform) return {{H / 2, false}, {Tw / 2, false}, {-Tw / 2, false}, {-H / 2, false}};
+  if (t == kSecRectangularTube)
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf / 2 - Tf, true}, {-(Bf / 2 - Tf), true}, {-Bf / 2, false}}
               : std::vector<TLevel>{{H / 2, false}, {H / 2 - Tf, true}, {-(H / 2 - Tf), true}, {-H / 2, false}};
-  if (t == 19) {
+  if (t == kSecWeldedBox) {
     const bool websInside = B < Bf;
     return o1 ? std::vector<TLevel>{{Bf / 2, false},  {B / 2, websInside},   {B / 2 - Tw, true},
                                     {-(B / 2 - Tw), true}, {-B / 2, websInside}, {-Bf / 2, false}}
               : iHeight;
   }
-  if (t == 20)
+  if (t == kSecChannelBox)
     return o1 ? std::vector<TLevel>{{Bf / 2, false}, {Bf / 2 - Tw, true}, {-(Bf / 2 - Tw), true}, {-Bf / 2, false}}
               : std::vector<TLevel>{{H / 2, false}, {H / 2 - Tf, true}, {-(H / 2 - Tf), true}, {-H / 2, false}};
-  if (t == 21 || t == 22)
+  if (t == kSecRolledICruciform || t == kSecWeldedICruciform)
     return {{H / 2, false},  {H / 2 - Tf, false}, {Bf / 2, false},         {Tw / 2, false},
             {-Tw / 2, false}, {-Bf / 2, false},   {-(H / 2 - Tf), false}, {-H / 2, false}};
-  if (t == 23 || t == 27)
+  if (IsFlat(t))
     return o1 ? std::vector<TLevel>{{Tw / 2, false}, {-Tw / 2, false}} : std::vector<TLevel>{{H / 2, false}, {-H / 2, false}};
   return {};
 }
 
-bool HasMemberAxis(byte t) { return (t >= 1 && t <= 4) || t == 13 || (t >= 15 && t <= 17) || (t >= 19 && t <= 30); }
+bool HasMemberAxis(byte t) {
+  return IsDoublySymmetricI(t) || IsClosed(t) || IsCruciform(t) || t == kSecPlate || IsRibbed(t);
+}
 
 struct TScreenPoint {
   int x, y;
@@ -142,10 +145,12 @@ void DrawMemberView(byte orientation, byte n, int x, double scale, double angleD
   const bool obtuse = angleDeg > 90;
   if (orientation == 2) {
     const double H = SecH[n], B = SecB[n];
-    const double teeFlange = (t >= 28 && t <= 30) ? k * SecTf[n] : 0;
-    if (t == 24 || t == 25 || t == 28 || t == 29) DrawRibEnd(f, k, cotB, sinBeta, obtuse, H / 2, B, true, teeFlange);
-    if (t == 25 || t == 26 || t == 29 || t == 30) DrawRibEnd(f, k, cotB, sinBeta, obtuse, -H / 2, B, false, teeFlange);
-  } else if (t == 27) {
+    const double teeFlange = IsTeeRibbedI(t) ? k * SecTf[n] : 0;
+    if (t == kSecIPlateRibTop || t == kSecIPlateRibsBoth || t == kSecITeeRibTop || t == kSecITeeRibsBoth)
+      DrawRibEnd(f, k, cotB, sinBeta, obtuse, H / 2, B, true, teeFlange);
+    if (t == kSecIPlateRibsBoth || t == kSecIPlateRibBottom || t == kSecITeeRibsBoth || t == kSecITeeRibBottom)
+      DrawRibEnd(f, k, cotB, sinBeta, obtuse, -H / 2, B, false, teeFlange);
+  } else if (t == kSecFlatBarRib) {
     const double Tw = SecTw[n], B = SecB[n];
     DrawRibEnd(f, k, cotB, sinBeta, obtuse, Tw / 2, B, true, 0);
     DrawRibEnd(f, k, cotB, sinBeta, obtuse, -Tw / 2, B, false, 0);

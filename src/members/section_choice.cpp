@@ -20,7 +20,7 @@ namespace {
 
 TWorkSection& Work = WorkSection;
 
-const char* const kRolledItems[13] = {"",
+const char* const kRolledItems[kSecUnequalAngle + 1] = {"",
                                       "I Ip        *",
                                       "IPE         *",
                                       "HEB         *",
@@ -34,7 +34,7 @@ const char* const kRolledItems[13] = {"",
                                       "KĄTOWNIK R.   *",
                                       "KĄTOWNIK NIER.*"};
 
-const char* const kWeldedItems[19] = {
+const char* const kWeldedItems[kSecITeeRibBottom - kSecUnequalAngle + 1] = {
     "",          "I BISYMETR.   $", "I SYMETR.     $", "RURA KOLISTA  $", "KRZYŻOWY      $",
     "RURA PROSTOK. $", "TEOWNIK       $", "PRZ. SKRZYNK. $", "PRZ. Z [] WAL.$", "KRZYŻ.- I WAL.$",
     "KRZYŻ.- I SPA.$", "BLACHA/PŁASKOW.", "I BISYM.+ŻG.  $", "I BISYM.+ŻGD. $", "I BISYM.+ŻD.  $",
@@ -58,28 +58,28 @@ void AddItem(TTypeMenu& m, const std::string& text, byte type) {
 void AddRolledItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kRolledItems[type]), type); }
 
 void AddRolledItems(TTypeMenu& m, int last) {
-  for (int i = 1; i <= last; ++i) AddRolledItem(m, byte(i));
+  for (int i = kSecNormalI; i <= last; ++i) AddRolledItem(m, byte(i));
 }
 
-void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kWeldedItems[type - 12]), type); }
+void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kWeldedItems[type - kSecUnequalAngle]), type); }
 
 TTypeMenu TypeMenuOfContext(byte context) {
   TTypeMenu m;
   switch (context) {
     case 1: case 2:
       m.title = context == 1 ? "ELEMENT I: * - WALCOWANY" : "ELEMENT II:";
-      AddRolledItems(m, 12);
+      AddRolledItems(m, kSecUnequalAngle);
       break;
     case 3:
       m.title = "ELEMENT II:";
-      AddRolledItems(m, 4);
-      AddWeldedItem(m, 13);
+      AddRolledItems(m, kSecHEA);
+      AddWeldedItem(m, kSecWeldedI);
       m.y = 145;
       break;
     case 4:
       m.title = "ELEMENT II";
-      AddWeldedItem(m, 19);
-      AddWeldedItem(m, 20);
+      AddWeldedItem(m, kSecWeldedBox);
+      AddWeldedItem(m, kSecChannelBox);
       m.y = 145;
       break;
     case 5:
@@ -88,20 +88,20 @@ TTypeMenu TypeMenuOfContext(byte context) {
       break;
     case 6:
       m.title = "ELEMENT II";
-      AddRolledItems(m, 12);
-      for (byte t : {13, 18, 19, 20, 23}) AddWeldedItem(m, t);
+      AddRolledItems(m, kSecUnequalAngle);
+      for (byte t : {kSecWeldedI, kSecWeldedTee, kSecWeldedBox, kSecChannelBox, kSecPlate}) AddWeldedItem(m, t);
       m.y = 145;
       break;
     case 7:
       m.title = "ELEMENT II";
       for (byte t = kSecTeeNormalI; t <= kSecTallTee; ++t) AddRolledItem(m, t);
-      AddWeldedItem(m, 18);
+      AddWeldedItem(m, kSecWeldedTee);
       m.y = 135;
       break;
     case 8:
       m.title = "ELEMENT II:";
-      AddRolledItems(m, 6);
-      AddWeldedItem(m, 13);
+      AddRolledItems(m, kSecChannelE);
+      AddWeldedItem(m, kSecWeldedI);
       m.y = 145;
       break;
   }
@@ -194,7 +194,7 @@ void RedrawTypeMenu(const TTypeMenu& m, byte item) {
 void ChooseSection(byte n, byte context) {
   TTypeMenu menu = TypeMenuOfContext(context);
   Work.Name.clear();
-  Work.RibBaseKind = 1;
+  Work.RibBaseKind = kSecNormalI;
   TElementBackup backup;
   bool backupTaken = false;
   byte type = 0;
@@ -205,7 +205,7 @@ void ChooseSection(byte n, byte context) {
     for (double& v : Work.WalValues) v = 0;
     SetMenuShift(context);
     byte item = ElementSectionTypes[n];
-    if (context == 5) item = item > 12 ? byte(item - 12) : 1;
+    if (context == 5) item = item > kSecUnequalAngle ? byte(item - kSecUnequalAngle) : 1;
     RunTypeMenu(menu, item, false);
     if (InputStatus == kInputMenuEsc) break;
     type = menu.types[item];
@@ -222,14 +222,14 @@ void ChooseSection(byte n, byte context) {
       bool back = false;
       for (;;) {
         if (type == kSecChannelBox)
-          RunFamilyMenu(5, 6, false, word(230 - Work.MenuShiftX), word(360 - Work.MenuShiftY), Work.ChannelKind);
+          RunFamilyMenu(kSecChannel, kSecChannelE, false, word(230 - Work.MenuShiftX), word(360 - Work.MenuShiftY), Work.ChannelKind);
         else
-          RunFamilyMenu(1, 4, false, 230, 260, Work.BaseIKind);
+          RunFamilyMenu(kSecNormalI, kSecHEA, false, 230, 260, Work.BaseIKind);
         if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
         }
-        PickRolledSection(type == kSecChannelBox ? byte(4 + Work.ChannelKind) : Work.BaseIKind);
+        PickRolledSection(type == kSecChannelBox ? byte(kSecHEA + Work.ChannelKind) : Work.BaseIKind);
         if (InputStatus != kInputMenuEsc) break;
         if (context == 6) {
           ClearArea(20, 270, 300, 350);
@@ -254,7 +254,7 @@ void ChooseSection(byte n, byte context) {
       bool back = false;
       for (;;) {
         byte base = Work.RibBaseKind;  // the last chosen row, not one left with Esc
-        RunFamilyMenu(1, 4, true, 230, 260, base);
+        RunFamilyMenu(kSecNormalI, kSecHEA, true, 230, 260, base);
         if (InputStatus == kInputMenuEsc) {
           back = true;
           break;
@@ -266,7 +266,7 @@ void ChooseSection(byte n, byte context) {
       }
       if (back) continue;
       if (InputStatus == kInputAbandoned) break;
-      if (Work.RibBaseKind <= 4) {
+      if (Work.RibBaseKind <= kSecHEA) {
         CopyWalRowToFrame();
         BuildRolledIModel();
         CalcPartLengthsAndTmax();
@@ -277,7 +277,7 @@ void ChooseSection(byte n, byte context) {
       bool plateRibs = type <= kSecIPlateRibBottom;
       double keptB = Work.B;
       Work.B = plateRibs ? 0 : Work.H / 4;
-      ElementSectionTypes[1] = plateRibs ? (Work.RibBaseKind <= 4 ? Work.RibBaseKind : 13) : type;
+      ElementSectionTypes[1] = plateRibs ? (Work.RibBaseKind <= kSecHEA ? Work.RibBaseKind : kSecWeldedI) : type;
       StoreElementSection(1);
       if (!plateRibs) Work.B = keptB;
       ClearWorkArea();
@@ -297,7 +297,7 @@ void ChooseSection(byte n, byte context) {
       ElementSectionTypes[1] = backup.type;
       break;
     }
-    // Types 13 to 19, 22, 23, 27: asked by their plate sizes.
+    // The other built-up types: asked by their plate sizes.
     if (type == kSecWeldedICruciform) {
       BuildWeldedISection();
       if (InputStatus != kInputAbandoned) BuildCruciformOfISection();

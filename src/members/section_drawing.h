@@ -1,4 +1,4 @@
-// Cross-section drawings of section types 1 to 30: outline, turn, view stretch,
+// Cross-section drawings of every section type: outline, turn, view stretch,
 // centring and fill; with the flag, the weld lines along the outline as well.
 #pragma once
 #include "state/types.h"

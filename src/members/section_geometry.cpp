@@ -119,7 +119,7 @@ void CalcProjectedDrawScale(byte n, byte mode, double& scale, double angle) {
       break;
     default:
       if (ElementSectionTypes[n] < kSecNormalI || ElementSectionTypes[n] > kSecChannelBox) return;
-      h = SecH[n];  // 1..14, 17, 18, 20
+      h = SecH[n];  // the other types up to the box of two channels
       w = SecBf[n];
   }
   scale = 100.0 / std::max(h / f2, w / f1);

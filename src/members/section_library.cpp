@@ -208,7 +208,7 @@ void PickAngleEqual() { OpenWalFamily("KROW.WAL", "** L ROWNOR. **", 7, 2, "L", 
 void PickAngleUnequal() { OpenWalFamily("KNRO.WAL", "** L NIEROWNOR. **", 10, 2, "L", ""); }
 
 void PickRolledSection(byte type) {
-  static void (*const openers[13])() = {
+  static void (*const openers[kSecUnequalAngle + 1])() = {
       nullptr,         PickRolledINormal, PickRolledIPE,      PickRolledHEB,  PickRolledHEA,
       PickChannelNormal, PickChannelEconomic, PickHalfINormal, PickHalfIPE,   PickHalfHEB,
       PickTallTee,     PickAngleEqual,    PickAngleUnequal};

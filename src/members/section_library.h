@@ -3,7 +3,7 @@
 //
 //   ReadWalFile(k)      lists a file, lets the user pick a row, reads it
 //   PickRolled...       the openers: part count, file, title, name prefix
-//   PickRolledSection   the opener of rolled section type 1..12
+//   PickRolledSection   the opener of a rolled section type
 #pragma once
 #include "state/types.h"
 
@@ -15,17 +15,17 @@
 // which is emptied).
 void ReadWalFile(byte k);
 
-void PickRolledINormal();    // DNOR.WAL, type 1
-void PickRolledIPE();        // DIPE.WAL, type 2
-void PickRolledHEB();        // DHEB.WAL, type 3
-void PickRolledHEA();        // DHEA.WAL, type 4
-void PickChannelNormal();    // CNOR.WAL, type 5
-void PickChannelEconomic();  // CEKO.WAL, type 6
-void PickHalfINormal();      // TNOR.WAL, type 7
-void PickHalfIPE();          // TIPE.WAL, type 8
-void PickHalfHEB();          // THEB.WAL, type 9
-void PickTallTee();          // TWYS.WAL, type 10
-void PickAngleEqual();       // KROW.WAL, type 11
-void PickAngleUnequal();     // KNRO.WAL, type 12
-// Runs the opener of rolled type 1..12; InputStatus as ReadWalFile leaves it.
+void PickRolledINormal();    // DNOR.WAL, kSecNormalI
+void PickRolledIPE();        // DIPE.WAL, kSecIPE
+void PickRolledHEB();        // DHEB.WAL, kSecHEB
+void PickRolledHEA();        // DHEA.WAL, kSecHEA
+void PickChannelNormal();    // CNOR.WAL, kSecChannel
+void PickChannelEconomic();  // CEKO.WAL, kSecChannelE
+void PickHalfINormal();      // TNOR.WAL, kSecTeeNormalI
+void PickHalfIPE();          // TIPE.WAL, kSecTeeIPE
+void PickHalfHEB();          // THEB.WAL, kSecTeeHEB
+void PickTallTee();          // TWYS.WAL, kSecTallTee
+void PickAngleEqual();       // KROW.WAL, kSecEqualAngle
+void PickAngleUnequal();     // KNRO.WAL, kSecUnequalAngle
+// Runs the opener of a rolled type; InputStatus as ReadWalFile leaves it.
 void PickRolledSection(byte type);

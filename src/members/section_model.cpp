@@ -273,13 +273,13 @@ double CalcSectionDrawScale(byte type) {
     case kSecFlatBarRib:
       L = std::max(2 * Work.B + Work.Tw, Work.H);
       break;
-    default:  // 1..10, 12, 13, 14, 17, 18, 20
+    default:  // the other types
       L = std::max(Work.H, Work.Bf);
   }
   return 100.0 / L;
 }
 
-// The model of rolled type 1..12 from the library row in the working copy.
+// The model of a rolled type from the library row in the working copy.
 void BuildRolledModel(byte type) {
   if (type <= kSecChannelE) CopyWalRowToFrame();
   if (type <= kSecHEA)

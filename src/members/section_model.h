@@ -17,7 +17,7 @@ void BuildChannelModel();
 void BuildRolledTeeModel();
 void BuildAngleModel();
 void CalcPartLengthsAndTmax();
-// The whole model of rolled type 1..12 from the library row in the working copy.
+// The whole model of a rolled type from the library row in the working copy.
 void BuildRolledModel(byte type);
 // Writes slot n, the properties of element n, SecDefined[n] := 1 and SecDrawScale[n].
 void StoreElementSection(byte n);

@@ -77,7 +77,7 @@ void SketchPlateRib(int s, int w, int hh, int hr) {
 }  // namespace
 
 void PickBaseIForRibs() {
-  if (Work.RibBaseKind <= 4)
+  if (Work.RibBaseKind <= kSecHEA)
     PickRolledSection(Work.RibBaseKind);
   else
     BuildWeldedISection();

@@ -1,5 +1,5 @@
-// Sections built on a complete I-section: cruciforms of two I-sections (21, 22) and
-// I-sections with plate ribs (24 to 26) or T-ribs (28 to 30), with the two rib forms.
+// Sections built on a complete I-section: cruciforms of two I-sections and
+// I-sections with plate ribs or T-ribs, with the two rib forms.
 #pragma once
 
 // The base of a stiffened I by WorkSection.RibBaseKind: 1..4 the I file, 5 the welded I.

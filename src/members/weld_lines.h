@@ -9,7 +9,7 @@
 #include "members/section_view.h"
 #include "state/types.h"
 
-// Rebuilds the list for section types 1..30 in the view of the drawing. For the
+// Rebuilds the list for every section type in the view of the drawing. For the
 // circular tube only the start points are set; its lengths are left as they were.
 void BuildSectionWeldLines(const TSectionView& v);
 void RoundWeldLineLengths();

@@ -45,16 +45,16 @@ double RectTubeCornerInertia(double t, double p, double q, double rm, double arc
 }
 
 void BuildWeldedISection() {
-  byte kind = (Work.Type == kSecWeldedMonoI || Work.Type == kSecWeldedTee) ? Work.Type : 13;
+  byte kind = (Work.Type == kSecWeldedMonoI || Work.Type == kSecWeldedTee) ? Work.Type : kSecWeldedI;
   bool ok;
-  if (kind == 13) {
+  if (kind == kSecWeldedI) {
     Work.Name = "h/bf/tf/tw";
     ok = AskSizes({&Work.H, &Work.Bf, &Work.Tf, &Work.Tw}, [] { InputBisymIDims(Work.H, Work.Bf, Work.Tf, Work.Tw); },
                   [] {
                     long h = Tenths(Work.H), bf = Tenths(Work.Bf), tf = Tenths(Work.Tf), tw = Tenths(Work.Tw);
                     return tf <= 0 || tw <= 0 || tw >= bf || h <= 2 * tf;
                   });
-  } else if (kind == 14) {
+  } else if (kind == kSecWeldedMonoI) {
     Work.Name = "h/bf1/bf2/tf1/tf2/tw";
     ok = AskSizes({&Work.H, &Work.Bf, &Work.Bf2, &Work.Tw, &Work.Tf, &Work.Tf2},
                   [] { InputMonosymIDims(Work.H, Work.Bf, Work.Bf2, Work.Tw, Work.Tf, Work.Tf2); },
@@ -73,10 +73,10 @@ void BuildWeldedISection() {
         });
   }
   if (!ok) return;
-  if (kind == 13) {
+  if (kind == kSecWeldedI) {
     Work.Bf2 = Work.Bf;
     Work.Tf2 = Work.Tf;
-  } else if (kind == 18) {
+  } else if (kind == kSecWeldedTee) {
     Work.Bf2 = Work.Tf2 = 0.00001;
   }
   Work.R = 0;
@@ -103,7 +103,7 @@ void BuildWeldedISection() {
   Work.Wy = 2 * Work.Jy / bf1;
   Work.JxWeb = tw * Cube(hw) / 12 + Work.Av2 * Sq(yc - tf1 - hw / 2);
 
-  bool tee = kind == 18;
+  bool tee = kind == kSecWeldedTee;
   Work.PartCount = tee ? 3 : 5;
   SetWorkPart(1, -tw / 2, Work.E, -bf1 / 2, Work.E, tf1);
   SetWorkPart(2, tw / 2, Work.E, bf1 / 2, Work.E, tf1);

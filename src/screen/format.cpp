@@ -7,7 +7,7 @@
 std::string FormatReal(double value, int width, int decimals) {
   char buf[512];
   std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
-  std::string s = buf;
+  std::string s = std::isfinite(value) ? buf : "***";
   if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
   if (int(s.size()) < width) s.insert(0, width - s.size(), ' ');
   return s;

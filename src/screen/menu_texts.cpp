@@ -59,12 +59,12 @@ void SetConnectionKindRow(byte kind) {
   if (kind >= 1 && kind <= 6) SetMenuRow(kind, rows[kind - 1]);
 }
 
-// Six kinds for rolled I-sections and channels (types 1 to 6) and the welded I (13).
+// Six kinds for doubly symmetric I-sections and channels.
 void SetConnectionTypeTexts(byte& n) {
   for (byte kind = 1; kind <= 4; ++kind) SetConnectionKindRow(kind);
   n = 4;
   byte type = ElementSectionTypes[1];
-  if ((type >= kSecNormalI && type <= kSecChannelE) || type == kSecWeldedI) {
+  if (IsDoublySymmetricI(type) || IsChannel(type)) {
     n = 6;
     SetConnectionKindRow(5);
     SetConnectionKindRow(6);

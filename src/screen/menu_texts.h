@@ -20,7 +20,7 @@ void SetHotLetterRow(byte row, const std::string& text, char key);
 void SetMainMenuTexts();
 void SetDataMenuTexts();
 // The connection kinds offered for element I and the exit row after them; n receives
-// the number of kinds: 6 when element I is of section type 1 to 6 or 13, else 4.
+// the number of kinds: 6 when element I is a doubly symmetric I or a channel, else 4.
 void SetConnectionTypeTexts(byte& n);
 // Writes row `kind` (1..6) of the connection-type menu: the kind's name.
 void SetConnectionKindRow(byte kind);

@@ -86,9 +86,7 @@ void ChooseElementISection(byte context) {
 
 bool OffersJointVariants() {
   byte type = ElementSectionTypes[1];
-  return (type >= kSecNormalI && type <= kSecHEA) || type == kSecWeldedI ||
-         (type >= kSecIPlateRibTop && type <= kSecIPlateRibBottom) ||
-         (type >= kSecITeeRibTop && type <= kSecITeeRibBottom);
+  return IsILike(type);
 }
 
 // Kind 1: the variant menu where element I offers variants, then its data menu. Returns

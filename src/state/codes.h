@@ -67,5 +67,38 @@ constexpr byte kSecITeeRibBottom = 30;  // on the bottom flange
 constexpr byte kSecEndPlate = 100;  // a plate (end plate)
 constexpr byte kSecCoverPlates = 200;  // cover plates or a stiffener
 
+// Section families: the types the program treats alike.
+// A rolled section from the library files (types 1 to 12).
+constexpr bool IsRolled(byte type) { return type >= kSecNormalI && type <= kSecUnequalAngle; }
+// A rolled I-section: normal I, IPE, HEB, HEA.
+constexpr bool IsRolledI(byte type) { return type >= kSecNormalI && type <= kSecHEA; }
 // A rolled I-section (types 1 to 4) or the welded doubly symmetric I.
-constexpr bool IsDoublySymmetricI(byte type) { return (type >= kSecNormalI && type <= kSecHEA) || type == kSecWeldedI; }
+constexpr bool IsDoublySymmetricI(byte type) { return IsRolledI(type) || type == kSecWeldedI; }
+// A rolled channel, normal or economic.
+constexpr bool IsChannel(byte type) { return type == kSecChannel || type == kSecChannelE; }
+// A tee cut from a rolled I or a tall tee.
+constexpr bool IsRolledTee(byte type) { return type >= kSecTeeNormalI && type <= kSecTallTee; }
+// A rolled or a welded tee.
+constexpr bool IsTee(byte type) { return IsRolledTee(type) || type == kSecWeldedTee; }
+// An equal or an unequal angle.
+constexpr bool IsAngle(byte type) { return type == kSecEqualAngle || type == kSecUnequalAngle; }
+// A circular or a rectangular tube.
+constexpr bool IsTube(byte type) { return type == kSecCircularTube || type == kSecRectangularTube; }
+// A welded box or a box of two channels.
+constexpr bool IsBox(byte type) { return type == kSecWeldedBox || type == kSecChannelBox; }
+// A closed section: a tube or a box.
+constexpr bool IsClosed(byte type) { return IsTube(type) || IsBox(type); }
+// A cruciform of two plates, of two rolled I's or of two welded I's.
+constexpr bool IsCruciform(byte type) { return type == kSecWeldedCruciform || type == kSecRolledICruciform || type == kSecWeldedICruciform; }
+// An I with a plate rib on one flange or both.
+constexpr bool IsPlateRibbedI(byte type) { return type >= kSecIPlateRibTop && type <= kSecIPlateRibBottom; }
+// An I with a T-shaped rib on one flange or both.
+constexpr bool IsTeeRibbedI(byte type) { return type >= kSecITeeRibTop && type <= kSecITeeRibBottom; }
+// An I with a plate or a T-shaped rib.
+constexpr bool IsRibbedI(byte type) { return IsPlateRibbedI(type) || IsTeeRibbedI(type); }
+// A ribbed section: a ribbed I or the flat bar crossed by a rib (types 24 to 30).
+constexpr bool IsRibbed(byte type) { return type >= kSecIPlateRibTop && type <= kSecITeeRibBottom; }
+// An I-like section: a doubly symmetric I or a ribbed I.
+constexpr bool IsILike(byte type) { return IsDoublySymmetricI(type) || IsRibbedI(type); }
+// A plate: the plate or flat bar, alone or crossed by a rib.
+constexpr bool IsFlat(byte type) { return type == kSecPlate || type == kSecFlatBarRib; }

@@ -7,7 +7,7 @@ extern byte EndPlateMenuItem;  // 1..9; 8 sends the main loop to the calculation
 
 // The bolt layout, left by the layout passes of the data menu for the calculation.
 // Types 1..12 of the I-sections (10..12 the second page), 1..8 of the I-sections with a
-// rib on one flange (28, 30), 1..9 with butt-welded flanges, 1..2 of the flat sections;
+// T-rib on one flange, 1..9 with butt-welded flanges, 1..2 of the flat sections;
 // negative: the same layout mirrored top to bottom.
 extern int EndPlateLayoutType;
 // EndPlateRowDistances holds the distances across the plate, between the two bolt
@@ -32,9 +32,9 @@ extern double EndPlateHalfWidth, EndPlateHeightPart1, EndPlateHeightPart2;
 // the weld toes rest on them.
 extern byte EndPlateLayoutFamily;
 constexpr byte kEndPlateFamilyNone = 0;
-constexpr byte kEndPlateFamilyI = 1;           // I-sections 1..4, 13, with ribs 24..26, 28, 30
-constexpr byte kEndPlateFamilyButtFlange = 2;  // I-sections 1..4, 13 with butt-welded flanges
-constexpr byte kEndPlateFamilyRibbedT = 3;     // ribs on both flanges, 29
-constexpr byte kEndPlateFamilyFlat = 4;        // flat sections 16, 23, 27
+constexpr byte kEndPlateFamilyI = 1;           // doubly symmetric I, plate ribs, one T-rib
+constexpr byte kEndPlateFamilyButtFlange = 2;  // doubly symmetric I, butt-welded flanges
+constexpr byte kEndPlateFamilyRibbedT = 3;     // T-ribs on both flanges
+constexpr byte kEndPlateFamilyFlat = 4;        // welded cruciform, plate, flat bar with a rib
 extern double EndPlateLayoutAngle, EndPlateLayoutBoltD;
 extern double EndPlateDefThroat1, EndPlateDefThroat2, EndPlateDefThroat3;

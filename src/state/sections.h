@@ -33,7 +33,7 @@ struct TWorkSection {
   std::string Name;
   double Parts[13][9];  // [part 1..12][field 1..8], as SecParts
   byte WalRow, ChannelKind, BaseIKind;
-  byte RibBaseKind;  // base of a stiffened I: 1..4 the I files, 5 a welded I
+  byte RibBaseKind;  // base of a stiffened I: kSecNormalI..kSecHEA the I files, 5 a welded I
   int16_t MenuShiftX, MenuShiftY;
   double WalValues[14];  // [1..13]: column i-1 of the chosen library row
 };

@@ -124,7 +124,7 @@ void SetBoltSet(byte& menuIndex, double& diameter, byte& classIndex, double& wal
 }
 
 void SetStartSection(int n) {
-  ElementSectionTypes[n] = 1;
+  ElementSectionTypes[n] = kSecNormalI;
   SecD[n] = SecH[n] = 20.0;
   SecB[n] = SecBf[n] = 10.0;
   SecBf2[n] = 8.0;
@@ -136,7 +136,7 @@ void SetStartSection(int n) {
   for (double* a : {SecE, SecE2, SecYc, SecFlangeSlope, SecTeeCol7, SecHw, SecTwCheck, SecBGov, SecTGov, SecA, SecAv,
                     SecAv2, SecAf, SecAf2, SecJx, SecJxWeb, SecJy, SecJy2, SecWx1, SecWx2, SecWy})
     a[n] = 0;
-  SecChannelKind[n] = SecBaseIKind[n] = 1;
+  SecChannelKind[n] = 1, SecBaseIKind[n] = kSecNormalI;
   SecWalRow[n] = SecPartCount[n] = 5;
   SecDefined[n] = SecRolled[n] = 0;
   SecDrawScale[n] = 0;

@@ -45,8 +45,8 @@ TEST_F(GirderLayoutTest, LeastNotchFromTheGirder) {
 
 // IPE 200 on IPE 300, M20 with wrench distances 35 and 50 mm, unsheltered:
 // a1 = 30, a2 = max(30, 35 - 8 + 3.55) = 31, a = 50, top = max(30 + 16, 10.7 + 35) = 46,
-// c1 = max(8.5 + 12 + 25, 8.5 + 35) = 46, c = 200 - 46 - 46 = 108 mm; Pe = min(6.72,
-// 6.24) = 63 mm, Ps = min(7.2, 6.4) = 64 mm, height limit 200 - 63 - 16 = 121 mm.
+// c1 = max(8.5 + 12 + 25, 8.5 + 35) = 46, c = 200 - 46 - 46 = 108 mm; Pe = min(67.2,
+// 62.4) down to 62 mm, Ps = min(72, 64) = 64 mm, height limit 200 - 62 - 16 = 122 mm.
 TEST_F(GirderLayoutTest, LimitsOfTheLayout) {
   TGirderBoltLayout layout{};
   TGirderBoltLimits limits{};
@@ -57,11 +57,11 @@ TEST_F(GirderLayoutTest, LimitsOfTheLayout) {
   EXPECT_DOUBLE_EQ(layout.TopMin, 4.6);
   EXPECT_DOUBLE_EQ(layout.C1, 4.6);
   EXPECT_DOUBLE_EQ(layout.C, 10.8);
-  EXPECT_DOUBLE_EQ(limits.Pe, 6.3);
+  EXPECT_DOUBLE_EQ(limits.Pe, 6.2);
   EXPECT_DOUBLE_EQ(limits.Ps, 6.4);
-  EXPECT_DOUBLE_EQ(layout.HeightMin, 12.1);
-  CalcGirderBoltLimits(true, layout, limits);  // sheltered: 12 tw = 67.2 -> 68 mm
-  EXPECT_DOUBLE_EQ(limits.Pe, 6.8);
+  EXPECT_DOUBLE_EQ(layout.HeightMin, 12.2);
+  CalcGirderBoltLimits(true, layout, limits);  // sheltered: 12 tw = 67.2 -> 67 mm
+  EXPECT_DOUBLE_EQ(limits.Pe, 6.7);
   // nyMax = 108 / 50 + 1 = 3, nyMin 2, Pp = min(78.4, 84) -> 78 mm; the stiffener room
   // of 75 mm takes 30 + 31 + 8 mm for one column, not 50 mm more for a second.
   Start("");
@@ -72,6 +72,50 @@ TEST_F(GirderLayoutTest, LimitsOfTheLayout) {
   EXPECT_EQ(limits.NyMin, 2);
   EXPECT_EQ(limits.NxMax, 1);
   EXPECT_DOUBLE_EQ(limits.Pp, 7.8);
+}
+
+// The largest edge distances are rounded down to mm and the least height of the top
+// bolt up, so the a2 field never admits more than the standard's limit. The girder an
+// HEB 300 (tw 11, bf 300 mm), notch dn 11, f 28 mm, M20 with wrench distances 35 and
+// 50 mm: a2 = max(30, 35 - 11 + 5.5) = 30 mm, the stiffener room 150 - 11 = 139 mm.
+// IPE 270 (tw 6.6 mm): unsheltered Pe = min(79.2, 4 x 6.6 + 40 = 66.4) = 66 mm, so a2
+// may grow by 36 (67 and 37 before); sheltered 79 (+49); least top-bolt height 270 - 66
+// - 28 = 176 mm. IPE 200 (tw 5.6 mm): Pe = min(67.2, 62.4) = 62 (+32), sheltered 67
+// (+37); height 200 - 62 - 28 = 110 mm. The stiffener of 6 mm: Ps = min(72, 64) = 64 mm
+// unsheltered, 72 sheltered.
+TEST_F(GirderLayoutTest, LargestEdgeDistancesRoundDownToMm) {
+  struct TCase {
+    const char* what;
+    bool ipe270, sheltered;
+    double pe, ps, heightMin;
+    const char* a2Change;
+  };
+  const TCase cases[] = {
+      {"IPE 270 unsheltered", true, false, 6.6, 6.4, 17.6, "(+36)"},
+      {"IPE 270 sheltered", true, true, 7.9, 7.2, 16.3, "(+49)"},
+      {"IPE 200 unsheltered", false, false, 6.2, 6.4, 11.0, "(+32)"},
+      {"IPE 200 sheltered", false, true, 6.7, 7.2, 10.5, "(+37)"},
+  };
+  PutHeb300(1);
+  GirderNotchD = 1.1, GirderNotchF = 2.8;
+  for (const TCase& t : cases) {
+    SCOPED_TRACE(t.what);
+    if (t.ipe270)
+      PutGirderSection(2, 2, "IPE270", {27, 13.5, 0.66, 1.02, 1.5, 0, 45.9, 5790, 420});
+    else
+      PutIpe200(2);
+    TGirderBoltLayout layout{};
+    TGirderBoltLimits limits{};
+    CalcGirderBoltLimits(t.sheltered, layout, limits);
+    EXPECT_DOUBLE_EQ(layout.A2, 3.0);
+    EXPECT_DOUBLE_EQ(limits.Pe, t.pe);
+    EXPECT_DOUBLE_EQ(limits.Ps, t.ps);
+    EXPECT_DOUBLE_EQ(layout.HeightMin, t.heightMin);
+    layout.Nx = 1, layout.Ny = 2;
+    Start("key Esc\n");
+    InputGirderBoltSpacings(CurrentGirderNotch(), limits, layout);
+    EXPECT_NE(RowText(46).find(t.a2Change), std::string::npos) << RowText(46);
+  }
 }
 
 // 2.5 d is taken as 24.999 d before it is rounded up: M12 gives 30 mm, not 31.
@@ -132,7 +176,7 @@ TEST_F(GirderLayoutTest, SpacingsNeverOfferAnEmptyRange) {
   EXPECT_EQ(NewBeeps(), 0);
   EXPECT_DOUBLE_EQ(layout.A2, 3.1);
   EXPECT_DOUBLE_EQ(layout.A1, 3.0);
-  EXPECT_DOUBLE_EQ(layout.C1, 12.1);
+  EXPECT_DOUBLE_EQ(layout.C1, 12.2);
 }
 
 // When the limits allow one count only, the field offers it: Enter takes two bolts in

@@ -1,5 +1,5 @@
-// The test support itself: reading snaps of a scenario, the in-process main window,
-// and the message for a missing font.
+// The test support itself: reading snaps of a scenario, finding a value that is no
+// number in a report, the in-process main window, and the message for a missing font.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -28,6 +28,24 @@ TEST(ScenarioSupport, ShowsFindsTextInARunOrAcrossTheRunsOfARow) {
   EXPECT_FALSE(r.Shows("other", "DOPI"));
   EXPECT_EQ(r.SnapLines("menu").size(), 5u);
   fs::remove_all(r.outdir);
+}
+
+// "inf" and "nan" count as words only, in any case; inside a word (a Polish letter of
+// Windows-1250 counts as a letter) they are text.
+TEST(ScenarioSupport, NonNumbersAreFoundAsWordsOnly) {
+  struct Case {
+    const char* text;
+    const char* line;
+  } cases[] = {
+      {"A=0.50\nWsp. wykorzystania wytrzymalosci=inf\nEND", "Wsp. wykorzystania wytrzymalosci=inf"},
+      {"sig_red[MPa]=-nan\n", "sig_red[MPa]=-nan"},
+      {"x NaN y", "x NaN y"},
+      {"SRb[kN]=INF\n", "SRb[kN]=INF"},
+      {"INFORMACJA\nnana finance\n", ""},
+      {"\xA3nan \x9Cinf\n", ""},
+      {"Wsp. wykorzystania wytrzymalosci > 10!\n", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LineWithNonNumber(c.text), c.line) << c.text;
 }
 
 TEST(ScenarioSupport, HeadlessScreenFeedsTheKeyQueue) {

@@ -12,6 +12,7 @@
 #include "screen/graphics.h"
 #include "screen/main_window.h"
 #include "state/menus.h"
+#include "state/report.h"
 #include "state/screen_vars.h"
 #include "state/start_values.h"
 #include "support/scenario.h"
@@ -26,6 +27,8 @@ class ScreenTest : public ::testing::Test {
   void TearDown() override {
     screen_.reset();
     form_ = nullptr;
+    for (const TTextFile* f : {&ReportFile, &ReportFile2, &ResultsFile}) ExpectReportShowsNumbersOnly(f->Name);
+    ExpectReportsShowNumbersOnly(OutDir());
     std::error_code ignored;
     std::filesystem::remove_all(OutDir(), ignored);
   }

@@ -61,6 +61,7 @@ class ShellTest : public ScreenTest {
   }
   void TearDown() override {
     ScreenTest::TearDown();
+    ExpectReportsShowNumbersOnly(dir_);
     std::filesystem::current_path(oldDir_);
     std::filesystem::remove_all(dir_);
   }

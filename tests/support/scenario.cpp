@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -234,6 +235,7 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   r.errors = ReadAll(errFile);
   r.log = Lines(ReadAll(r.outdir + "/log.txt"));
   for (const std::string& l : r.log) r.beeps += l == "beep";
+  ExpectReportsShowNumbersOnly(r.workdir);
   return r;
 }
 
@@ -273,4 +275,35 @@ bool LogHas(const std::string& text) {
   for (const std::string& l : plat::headless::Log())
     if (l.find(text) != std::string::npos) return true;
   return false;
+}
+
+std::string LineWithNonNumber(const std::string& text) {
+  // A Polish letter (a byte from 0x80 in Windows-1250) is a letter of the word too.
+  auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+  for (const std::string& line : Lines(text)) {
+    for (size_t i = 0; i + 3 <= line.size(); ++i) {
+      std::string word = line.substr(i, 3);
+      for (char& c : word) c = char(std::tolower((unsigned char)c));
+      if (word != "inf" && word != "nan") continue;
+      if (i > 0 && letter(line[i - 1])) continue;
+      if (i + 3 < line.size() && letter(line[i + 3])) continue;
+      return line;
+    }
+  }
+  return "";
+}
+
+void ExpectReportShowsNumbersOnly(const std::string& path) {
+  std::error_code ec;
+  if (path.empty() || !fs::is_regular_file(path, ec)) return;
+  EXPECT_EQ(LineWithNonNumber(ReadAll(path)), "") << path << " shows a value that is not a number";
+}
+
+void ExpectReportsShowNumbersOnly(const std::string& folder) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec)) {
+    const std::string name = e.path().filename().string();
+    if (name == "wyniki1.rob" || name == "wyniki2.rob" || e.path().extension() == ".wyn")
+      ExpectReportShowsNumbersOnly(e.path().string());
+  }
 }

@@ -7,6 +7,7 @@
 //   RunScenario       one run of the runner (60 s at most, else the test fails)
 //   HeadlessScreen    the main window on the headless backend, for in-process tests
 //   LogHas            a line of the in-process headless log contains a text
+//   ExpectReportsShowNumbersOnly  no report file of a folder shows "inf" or "nan"
 // Key snippets shared by the scenario tests: support/scenario_keys.h.
 #pragma once
 #include <map>
@@ -96,3 +97,13 @@ class HeadlessScreen {
 
 // A line of the headless backend's log of this process contains the text.
 bool LogHas(const std::string& text);
+
+// The first line of a report text that shows "inf" or "nan" as a word, in any case (what
+// a value that is not a finite number prints as), "" when no line does.
+std::string LineWithNonNumber(const std::string& text);
+// Fails the running test when the file (when it exists), or a report file of the folder
+// (wyniki1.rob, wyniki2.rob or a results file *.wyn), shows such a value. Every scenario
+// run checks its working folder so, and every test on the screen or shell fixture the
+// report files of the program and its own folders at its end.
+void ExpectReportShowsNumbersOnly(const std::string& path);
+void ExpectReportsShowNumbersOnly(const std::string& folder);

@@ -85,6 +85,12 @@ std::string Num(double value, int decimals) { return FormatReal(value, 1, decima
 
 double FiniteOrHuge(double value) { return std::isfinite(value) ? value : std::numeric_limits<double>::infinity(); }
 
+double LoadRatio(double load, double resistance) {
+  return resistance > 0 ? FiniteOrHuge(load / resistance) : std::numeric_limits<double>::infinity();
+}
+
+std::string FactorText(double u) { return u <= 10 ? "=" + Num(u, 2) : " > 10!"; }
+
 void ShowCalcResult() {
   UtilisationPending = 0;
   ShowUtilisation();

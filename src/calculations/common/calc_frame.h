@@ -3,7 +3,8 @@
 //
 // What the folder calculations/common holds, header by header:
 //   calc_frame.h            this file: report skeleton and numbering, report texts,
-//                           results shown in the panel, after-calculation menu, drawing
+//                           factors (LoadRatio, FactorText) and the panel's result,
+//                           after-calculation menu, drawing
 //   checks.h                CheckElementIIReady, CheckSectionsUnchanged,
 //                           CheckElementIISectionUnchanged, CheckCoverPlatesDefined,
 //                           CheckWeldThroatsUnchanged
@@ -72,6 +73,13 @@ std::string Num(double value, int decimals);
 // A stress or factor that is not a finite number counts as infinitely large, so it can
 // never read as a pass.
 double FiniteOrHuge(double value);
+// load / resistance: a utilisation factor, or a stress on an area or section modulus.
+// A resistance, area or section of 0 or below, or a quotient that is not a finite
+// number, gives infinity, so the factor can never read as a pass.
+double LoadRatio(double load, double resistance);
+// The end of a factor's report line: "=" and the factor with two decimals, or " > 10!"
+// when it is above 10 or not a finite number.
+std::string FactorText(double u);
 // UtilisationPending := 0 and ShowUtilisation: the factor of this calculation.
 void ShowCalcResult();
 

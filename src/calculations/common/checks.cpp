@@ -30,7 +30,7 @@ bool SameDimensions(std::initializer_list<const double*> dims, byte a, byte b) {
 }
 
 bool IsFlangeElementIIType(byte t) {
-  return (t >= kSecNormalI && t <= kSecHEA) || t == kSecWeldedI || t == kSecWeldedBox || t == kSecChannelBox;
+  return IsDoublySymmetricI(t) || IsBox(t);
 }
 
 // The further dimensions of element I compared by its type code.

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "calculations/common/calc_frame.h"
 #include "calculations/common/hole_clearance.h"
@@ -22,14 +21,12 @@
 
 namespace {
 
-bool Channel(byte t) { return t == kSecChannel || t == kSecChannelE; }
-bool Box(byte t) { return t == kSecWeldedBox || t == kSecChannelBox; }
 double SignOf(double v) { return v < 0 ? -1 : 1; }
 
 }  // namespace
 
 double CalcChannelMxFactor(double V) {
-  if (!Channel(ElementSectionTypes[1])) return 1.0;
+  if (!IsChannel(ElementSectionTypes[1])) return 1.0;
   const double tw = SecTw[1];
   const double VR = 0.058 * SteelFd[1] * SecH[1] * tw;
   // The shear is compared by its magnitude: a negative shear loads the web as much.
@@ -51,7 +48,7 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
     PlaneN = N;
     PlaneVx = Vy;
     PlaneMy = Mx;
-  } else if ((t >= kSecNormalI && t <= kSecChannelE) || t == kSecWeldedI || Box(t)) {
+  } else if (IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t)) {
     if (part == 1) {
       PlaneMy = My / 2;
       PlaneVx = Vx / 2;
@@ -67,7 +64,7 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
       Mw = std::fabs(Mx * k) < capM ? Mx * k : SignOf(Mx) * capM;
       const double capN = 0.1 * fd * (A - 2 * Af);
       Nw = std::fabs(N) < capN ? N : SignOf(N) * capN;
-      if (Channel(t)) Nw = N * (1 - 2 * Af / A);
+      if (IsChannel(t)) Nw = N * (1 - 2 * Af / A);
     } else {
       Mw = SignOf(Mx) * std::max(std::fabs(Mx * k) - 0.002 * fd * Af * a, 0.0);
       Nw = SignOf(N) * std::max(std::fabs(N) - 0.2 * fd * Af, 0.0);
@@ -80,7 +77,7 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
       PlaneN = Nw;
       PlaneMy = Mw;
     }
-    if (Channel(t) && My != 0 && !(F && !W)) {
+    if (IsChannel(t) && My != 0 && !(F && !W)) {
       const double e = CoverPlateType == 2 ? SecE[1] - tw / 2 : SecE[1];
       const double T = hw * tw * e * 100 * My / Jy;
       if (part == 1) {
@@ -91,8 +88,8 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
         PlaneN += T;
       }
     }
-    if (Channel(t) && part == 1 && N != 0 && F && !W) PlaneMy += (bf / 2 - SecE[1]) * PlaneN / 100;
-    if (Box(t)) {
+    if (IsChannel(t) && part == 1 && N != 0 && F && !W) PlaneMy += (bf / 2 - SecE[1]) * PlaneN / 100;
+    if (IsBox(t)) {
       const double b = SecB[1];
       double T;
       if (W == F) {
@@ -120,9 +117,9 @@ void CalcFlangeForcePair(double M) {
   const byte t = ElementSectionTypes[1];
   const double h = SecH[1], b = SecB[1];
   FlangeForceA = FlangeForceB = 0;
-  if ((t >= kSecNormalI && t <= kSecChannelE) || t == kSecWeldedI) {
+  if (IsDoublySymmetricI(t) || IsChannel(t)) {
     FlangeForceA = -M * 100 / h;
-  } else if (Box(t)) {
+  } else if (IsBox(t)) {
     if (FlangePlateThickness == 0) {
       FlangeForceB = M * 100 / b;
     } else if (WebPlateThickness == 0) {
@@ -148,6 +145,8 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   const double Ae = std::min(0.8 * An * Rm / Re, A);
   const double rt = Ae / A;
   const double psi = std::min(0.8 * Rm * (0.9 * A - dA) / (0.9 * Re * A), 1.0);
+  // A plate whose gross, net or shear section is 0 or below carries nothing.
+  const bool noSection = !(A > 0 && An > 0 && psi > 0);
   const double sM = 6000 * (M - (e + LapGapL1) * PlaneVx / 100) / (A * width);
   double sN = 10 * PlaneN / A;
   if (BoltCategory == 3 && nx > 0) sN *= 1 - 0.4 / nx;
@@ -155,13 +154,13 @@ void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, do
   const double s1 = sN / r + sM, s2 = sN / r - sM;
   const double tau = 10 * PlaneVx / (0.9 * A * psi);
   const double red = std::max(std::sqrt(s1 * s1 + 3 * tau * tau), std::sqrt(s2 * s2 + 3 * tau * tau));
-  double u = FiniteOrHuge(red / SteelFd[steel]);
+  const double u = LoadRatio(red, noSection ? 0 : SteelFd[steel]);
   UtilisationDesign = std::max(UtilisationDesign, u);
   if (u > 1)
     ShowMessageAndWait(10, 200, isRib ? W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ ŻEBRA!!") : W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"),
                        "", "");
-  WriteReportLine(PlText(isRib ? W("Wsp. wykorzystania nośności żebra=") : W("Wsp. wykorzystania nośności nakładki=")) +
-                  (std::isfinite(u) ? Num(u, 2) : ">10"));
+  WriteReportLine(PlText(isRib ? W("Wsp. wykorzystania nośności żebra") : W("Wsp. wykorzystania nośności nakładki")) +
+                  FactorText(u));
   WriteReportLine("");
 }
 

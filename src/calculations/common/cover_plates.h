@@ -20,8 +20,8 @@ void DistributeForcesToCoverPlates(byte part, double N, double Vy, double Mx, do
 void CalcFlangeForcePair(double M);
 // Writes "Wsp. wykorzystania nośności nakładki=" (or "żebra=") and an empty line, raises
 // UtilisationDesign, and above 1 shows "NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!" (or
-// "ŻEBRA!!") at (10, 200); the calculation goes on. A factor that is not a finite number
-// counts as above 1.
+// "ŻEBRA!!") at (10, 200); the calculation goes on. A gross, net or shear section of 0
+// or below makes the factor infinite (LoadRatio), written " > 10!".
 void CheckCoverPlateOrRibStrength(bool isRib, byte nx, byte ny, double width, double thickness, double d, double e,
                                   double M, byte steel, byte holeType);
 void DrawCoverPlateSizeLabel(bool plain, byte rowOffset, double a, double b);

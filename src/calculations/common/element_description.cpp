@@ -59,7 +59,7 @@ void WriteElementDescription(byte n) {
   WriteReportLine("");
   WriteReportLine(n == 1 ? "ELEMENT I:" : "ELEMENT II:");
   const byte t = ElementSectionTypes[n];
-  if (t >= kSecNormalI && t <= kSecUnequalAngle) {
+  if (IsRolled(t)) {
     WriteReportLine(SecName[n]);
   } else if (t >= kSecWeldedI && t <= kSecITeeRibBottom) {
     std::string symbol, dims;

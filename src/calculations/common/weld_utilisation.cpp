@@ -40,7 +40,6 @@ double WeldExecutionFactor() {
 
 void WriteWeldUtilisation() {
   const double u = FiniteOrHuge(UtilisationDesign);
-  WriteReportText(PlText(W("WYKORZYSTANIE WYTRZYMAŁOŚCI")));
-  WriteReportLine(u > 10 ? " > 10!" : "=" + Num(u, 2));
+  WriteReportLine(PlText(W("WYKORZYSTANIE WYTRZYMAŁOŚCI")) + FactorText(u));
   if (u > 1.005 * CfgUtilisationLimit) WriteReportLine(PlText(W("WYTRZYMAŁOŚĆ SPOINY PRZEKROCZONA!!")));
 }

@@ -3,7 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+
+#include "calculations/common/calc_frame.h"
 
 double LongJointFactor(byte n, double a, double d) {
   const double l = (n - 1) * a;
@@ -56,18 +57,14 @@ TBoltGroupResults CalcGroupResistances(byte nx, byte ny, bool flangeOfISection, 
 }
 
 double BoltGroupUtilisation(const TBoltGroupResults& r, byte nx, byte ny, double N, double V, double M) {
-  double u;
-  if (std::fabs(M) < 1e-6 && std::fabs(V) < 0.001)
-    u = std::fabs(N) / r.NR;
-  else if (std::fabs(M) < 1e-6 && std::fabs(N) < 0.001)
-    u = std::fabs(V) / r.VR;
-  else if (std::fabs(V) < 0.001 && std::fabs(N) < 0.001)
-    u = std::fabs(M) / r.MR;
-  else {
-    const double n = nx * ny;
-    const double sN = std::fabs(N) / (n * r.Eta) + std::fabs(M * r.YMax) * 100 / r.Io;
-    const double sV = std::fabs(V) / n + std::fabs(M * r.XMax) * 100 / r.Io;
-    u = std::sqrt(sN * sN + sV * sV) / r.SRm;
-  }
-  return std::isfinite(u) ? u : std::numeric_limits<double>::infinity();
+  if (std::fabs(M) < 1e-6 && std::fabs(V) < 0.001) return LoadRatio(std::fabs(N), r.NR);
+  if (std::fabs(M) < 1e-6 && std::fabs(N) < 0.001) return LoadRatio(std::fabs(V), r.VR);
+  if (std::fabs(V) < 0.001 && std::fabs(N) < 0.001) return LoadRatio(std::fabs(M), r.MR);
+  const double n = nx * ny;
+  const double sN = std::fabs(N) / (n * r.Eta) + std::fabs(M * r.YMax) * 100 / r.Io;
+  const double sV = std::fabs(V) / n + std::fabs(M * r.XMax) * 100 / r.Io;
+  // SRm may be the resistance of the other direction: a loaded direction whose own
+  // resistance is 0 or below still fails the group.
+  const bool unresisted = (std::fabs(N) >= 0.001 && !(r.NR > 0)) || (std::fabs(V) >= 0.001 && !(r.VR > 0));
+  return LoadRatio(std::sqrt(sN * sN + sV * sV), unresisted ? 0 : r.SRm);
 }

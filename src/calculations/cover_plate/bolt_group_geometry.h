@@ -29,5 +29,6 @@ void CalcBoltGroupPolarMoment(byte nx, byte ny, bool flangeOfISection, double a,
 TBoltGroupResults CalcGroupResistances(byte nx, byte ny, bool flangeOfISection, double a, double a3, double inner,
                                        double d, double SRN, double SRV);
 // |N|/NR, |V|/VR or |M|/MR when only that force acts, else the resultant on the farthest
-// bolt over SRm. A value that is not a finite number comes back as infinity.
+// bolt over SRm. A resistance of 0 or below in a loaded direction, or a value that is
+// not a finite number, comes back as infinity (LoadRatio).
 double BoltGroupUtilisation(const TBoltGroupResults& r, byte nx, byte ny, double N, double V, double M);

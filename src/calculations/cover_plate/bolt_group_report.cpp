@@ -8,6 +8,7 @@
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/report.h"
@@ -17,7 +18,6 @@ namespace {
 
 std::string Int(long n) { return std::to_string(n); }
 std::string Mm(double cm) { return Num(10 * cm, 0); }
-bool ChannelElement() { return ElementSectionTypes[1] == 5 || ElementSectionTypes[1] == 6; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void WriteBoltLayout(TCoverPlateCalc& c) {
     WriteReportLine(line + " a4[mm]=" + Mm(WebBoltDist4));
   }
   if (FlangePlateThickness > 0) {
-    const int rows = ChannelElement() ? FlangeBoltNy - 1 : FlangeBoltNy / 2 - 1;
+    const int rows = IsChannel(ElementSectionTypes[1]) ? FlangeBoltNy - 1 : FlangeBoltNy / 2 - 1;
     const double span = std::fabs(FlangeBoltDist1 - FlangeBoltDist2);
     if (rows > 0) c.A3f = span / rows;
     c.Inner = FlangeBoltNy > 2 ? FlangeBoltDist2 : FlangeBoltDist1;
@@ -59,7 +59,7 @@ void CalcWebBoltGroupOffset(TCoverPlateCalc& c) {
 void CalcFlangeBoltGroupOffset(TCoverPlateCalc& c) {
   c.Ex = -(LapGapL1 + FlangeBoltDist7 + (FlangeBoltNx - 1) * FlangeBoltDist5 / 2);
   c.Ey = 0;
-  if (ChannelElement()) {
+  if (IsChannel(ElementSectionTypes[1])) {
     const double side = 2 * CoverPlateType - 3;
     c.Ey = FlangeBoltNy == 1 ? side * FlangeBoltDist1 : side * (FlangeBoltDist1 + FlangeBoltDist2) / 2;
   }
@@ -85,7 +85,7 @@ void CalcBoltGroupResistances(TCoverPlateCalc& c, byte nx, byte ny, bool flangeO
 
 double WriteBoltUtilisation(const TBoltGroupResults& results, byte nx, byte ny, double N, double V, double M) {
   const double u = BoltGroupUtilisation(results, nx, ny, N, V, M);
-  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci=")) + (std::isfinite(u) ? Num(u, 2) : ">10"));
+  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci")) + FactorText(u));
   return u;
 }
 

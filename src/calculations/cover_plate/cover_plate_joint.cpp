@@ -40,9 +40,9 @@ bool Refuse(word x, word y, const std::string& top, const std::string& bottom = 
 
 bool CheckBoltedPlateElementTypes() {
   const byte t = ElementSectionTypes[1];
-  if (!((t >= 1 && t <= 6) || t == 13 || t == 23))
+  if (!(IsDoublySymmetricI(t) || IsChannel(t) || t == kSecPlate))
     return Refuse(10, 300, W("ELEMENTEM I MOŻE BYĆ:"), W("DWUT. BISYMETRYCZNY, CEOWNIK LUB PŁASKOWNIK"));
-  if (ElementSectionTypes[2] != 200) return Refuse(10, 300, W("ELEMENTEM II - TYLKO NAKŁADKI!!"));
+  if (ElementSectionTypes[2] != kSecCoverPlates) return Refuse(10, 300, W("ELEMENTEM II - TYLKO NAKŁADKI!!"));
   return false;
 }
 
@@ -63,7 +63,7 @@ bool CheckBoltLayoutUnchanged(byte sets) {
 
 // A group in use must hold bolts; a layout that was never approved holds none.
 bool CheckBoltCountsGiven(byte sets) {
-  const bool flangeEmpty = FlangePlatesInUse(sets) && ElementSectionTypes[1] != 23 && (FlangeBoltNx == 0 || FlangeBoltNy == 0);
+  const bool flangeEmpty = FlangePlatesInUse(sets) && ElementSectionTypes[1] != kSecPlate && (FlangeBoltNx == 0 || FlangeBoltNy == 0);
   const bool webEmpty = WebPlatesInUse(sets) && (WebBoltNx == 0 || WebBoltNy == 0);
   if (!flangeEmpty && !webEmpty) return false;
   return Refuse(10, 200, W("BRAK ŚRUB W POŁĄCZENIU!"), W("ZDEFINIUJ ROZMIESZCZENIE ŚRUB!"));
@@ -101,7 +101,7 @@ void ChooseRecommendedBoltClass(const TCoverPlateCalc& c) {
 // The advice is due when a bolt set in use has a class that does not suit its preloading.
 bool ClassAdviceDue(byte sets, std::string& advice) {
   auto unsuited = [](byte cls) { return BoltsPrestressed == 1 ? cls < 8 : cls > 7; };
-  const bool due = (FlangePlatesInUse(sets) && ElementSectionTypes[1] != 23 && unsuited(FlangeBoltClassIndex)) ||
+  const bool due = (FlangePlatesInUse(sets) && ElementSectionTypes[1] != kSecPlate && unsuited(FlangeBoltClassIndex)) ||
                    (WebPlatesInUse(sets) && unsuited(WebBoltClassIndex));
   advice = BoltsPrestressed == 1 ? W("ZALECANE KLASY ŚRUB: 8.8 10.9 12.9") : W("ZALECANE KLASY ŚRUB: 3.6 DO 6.8");
   return due;
@@ -259,7 +259,7 @@ bool CalcWebGroup(TCoverPlateCalc& c) {
 // Steps of the flange groups; false when the report has been closed.
 bool CalcFlangeGroups(TCoverPlateCalc& c) {
   const byte t = ElementSectionTypes[1];
-  if (t == 23) return true;
+  if (t == kSecPlate) return true;
   DistributeForcesToCoverPlates(1, ForceN, ForceVy, ForceMx, ForceVx, ForceMy, c.Factor);
   CalcFlangeForcePair(ForceMs);
   c.FlangeOfISection = IsDoublySymmetricI(t);

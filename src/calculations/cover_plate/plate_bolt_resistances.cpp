@@ -9,6 +9,7 @@
 #include "calculations/cover_plate/cover_plate_calc.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
@@ -52,7 +53,7 @@ void WriteWebBoltResistances(TCoverPlateCalc& c) {
     r.SRv *= m;
     const double alpha3 = WebBoltNy > 1 ? c.A3 / d - 0.75 : 3.0;
     const double alphaPlate = LimitBearingAlpha(std::min((WebPlateWidth / 2 - WebBoltDist1) / d, alpha3));
-    const double alphaEdge = ElementSectionTypes[1] == 23 ? (SecH[1] / 2 - WebBoltDist1) / d : 3.0;
+    const double alphaEdge = ElementSectionTypes[1] == kSecPlate ? (SecH[1] / 2 - WebBoltDist1) / d : 3.0;
     const double alphaWeb = LimitBearingAlpha(std::min(alphaEdge, alpha3));
     r.SRbV = std::min(alphaPlate * SteelFd[2] * d * WebPlateThickness * m / 10, alphaWeb * SteelFd[1] * d * SecTw[1] / 10);
     if (WebBoltShearPlane == 2) r.SRbV *= 0.7;
@@ -74,7 +75,7 @@ void WriteFlangeBoltResistances(TCoverPlateCalc& c) {
   if (BoltCategory <= 2) {
     const double edgePlate = (FlangePlateWidth / 2 - D1) / d, edgeElement = (SecBf[1] / 2 - D1) / d;
     double across, rows, edgePlate2;
-    if (ElementSectionTypes[1] == 5 || ElementSectionTypes[1] == 6) {
+    if (IsChannel(ElementSectionTypes[1])) {
       across = 3.0;
       rows = ny > 1 ? std::fabs(D1 - D2) / (ny - 1) / d - 0.75 : 3.0;
       edgePlate2 = (FlangePlateWidth / 2 + (ny > 1 ? D2 : D1)) / d;

@@ -65,11 +65,12 @@ void SelectRowFactorSetsI(TEndPlateCalc& calc) {
     k1 = large ? 14 : 10;
     k2 = large ? 15 : 11;
   }
-  if (t == 2 && ((type == 24 && PlaneMx > 0) || (type == 26 && PlaneMx < 0))) {
+  if (t == 2 && ((type == kSecIPlateRibTop && PlaneMx > 0) || (type == kSecIPlateRibBottom && PlaneMx < 0))) {
     k1 = 1;
     if (BoltCategory == 3) k2 = 3;
   }
-  if (BoltCategory == 2 && t == 2 && ((type == 24 && calc.CharPlaneMx > 0) || (type == 26 && calc.CharPlaneMx < 0)))
+  if (BoltCategory == 2 && t == 2 &&
+      ((type == kSecIPlateRibTop && calc.CharPlaneMx > 0) || (type == kSecIPlateRibBottom && calc.CharPlaneMx < 0)))
     k2 = 3;
   calc.FactorRow[1] = k1;
   calc.FactorRow[2] = k2;
@@ -95,8 +96,8 @@ void SpreadAxialForceI(TEndPlateCalc& calc, const double omega2[3], bool secondP
         if (secondPass && calc.RowPrying[j] == 1 && f > 1 / calc.RowBeta[j]) f = 1 / calc.RowBeta[j];
         calc.RowAxialForce[i][j] = f;
       }
-      if (type == 24 || type == 26) calc.RowAxialForce[i][1] = calc.RowAxialForce[i][6];
-      if (type == 25) {
+      if (type == kSecIPlateRibTop || type == kSecIPlateRibBottom) calc.RowAxialForce[i][1] = calc.RowAxialForce[i][6];
+      if (type == kSecIPlateRibsBoth) {
         calc.RowAxialForce[i][1] += 0.1;
         calc.RowAxialForce[i][6] += 0.1;
       }
@@ -200,8 +201,8 @@ void CalcEndPlateLeverArm(TEndPlateCalc& calc) {
 void SplitFlangeForces(const TEndPlateCalc& calc, double N, double Mx, double& F1, double& F2, double& M) {
   M = Mx;
   const double rib = SecB[1] * N / (200 * calc.AngleFactor2);
-  if (ElementSectionTypes[1] == 28) M += rib;
-  if (ElementSectionTypes[1] == 30) M -= rib;
+  if (ElementSectionTypes[1] == kSecITeeRibTop) M += rib;
+  if (ElementSectionTypes[1] == kSecITeeRibBottom) M -= rib;
   F1 = N / 2 - 100 * M / calc.LeverArm;
   F2 = N / 2 + 100 * M / calc.LeverArm;
 }
@@ -314,7 +315,7 @@ void CalcBoltRowsISection(TEndPlateCalc& calc) {
   CalcEndPlateLeverArm(calc);
   const double ho = calc.LeverArm, delho = calc.LeverArmShift;
   if (iFamily) calc.RowPrying[1] = 1;
-  if (iFamily || type == 24 || type == 26) calc.RowPrying[6] = 1;
+  if (iFamily || type == kSecIPlateRibTop || type == kSecIPlateRibBottom) calc.RowPrying[6] = 1;
   for (byte i = calc.ForceSetFirst; i <= calc.ForceSetLast; ++i) calc.RowOmega[i] = 1.0;
 
   // The moment part: the row factors of each set (y_ref and o are one value for both
@@ -359,7 +360,8 @@ void CalcBoltRowsISection(TEndPlateCalc& calc) {
       else
         calc.LeverSum[2] += calc.RowBolts[j] * calc.RowMomentForce[2][j] * std::pow(dj - delho, 2) / (ho / 2 + yRef - delho);
     }
-    const bool ribTension = t == 2 && ((type == 24 && calc.CharPlaneMx > 0) || (type == 26 && calc.CharPlaneMx < 0));
+    const bool ribTension =
+        t == 2 && ((type == kSecIPlateRibTop && calc.CharPlaneMx > 0) || (type == kSecIPlateRibBottom && calc.CharPlaneMx < 0));
     if (In(t, {2, 3, 4, 5, 6, 9}) && (iFamily || ribTension)) {
       // The outer row with its full lever, the inner rows relative to row 2.
       calc.LeverSum[2] = calc.RowBolts[1] * calc.RowMomentForce[2][o] * (ho / 2 + y[1] - delho);

@@ -1,6 +1,6 @@
 // Bolt rows of the end plate of I-sections: the routines that every row routine of an
-// I shares, and the row routine of the I-sections (types 1 to 4, 13) and of the
-// I-sections with ribs (24 to 26).
+// I shares, and the row routine of the doubly symmetric I-sections and of the
+// I-sections with plate ribs.
 //
 //   BoltRowFactors             row factors of rows 1 to 4, factor rows k = 1..16
 //   WriteBoltRowTable          the row list "i  m    y[cm]"
@@ -12,7 +12,7 @@
 //   CalcRowWeldClearances      c of every row: the bolt axis to the weld toe, less d/2
 //   TwoColumnBoltWidth         the plate width per bolt of a row of two column pairs
 //   RefuseNoBoltRow            the refusal of a layout type that forms no bolt row
-//   CalcBoltRowsISection       the row routine of types 1 to 4, 13 and 24 to 26
+//   CalcBoltRowsISection       the row routine of those I-sections
 //
 // Force sets: 1 the design forces in the joint plane, 2 the characteristic ones
 // (category E) or a copy of set 1 (category F). Sides: rows 1 to 4 lie on side 1 (the

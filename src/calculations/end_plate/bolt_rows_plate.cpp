@@ -6,6 +6,7 @@
 
 #include "calculations/end_plate/end_plate_bolts.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/forces.h"
 #include "state/sections.h"
@@ -24,10 +25,10 @@ void CalcBoltRowsPlateOnly(TEndPlateCalc& calc) {
   calc.RowTensionCoef[1] = calc.RowSlipCoef[1] = 1.0;
   calc.RowPrying[1] = 0;
   switch (ElementSectionTypes[1]) {
-    case 16:
+    case kSecWeldedCruciform:
       calc.RowA[1] = 10000;
       break;
-    case 23:
+    case kSecPlate:
       calc.RowPrying[1] = 1;
       if (EndPlateLayoutType == 1) {
         calc.RowBolts[1] = 2;
@@ -39,7 +40,7 @@ void CalcBoltRowsPlateOnly(TEndPlateCalc& calc) {
         calc.RowA[1] = c1 / 10;
       }
       break;
-    case 27:
+    case kSecFlatBarRib:
       if (EndPlateLayoutType == 1) {
         calc.RowA[1] = 10000;
       } else if (EndPlateLayoutType == 2) {

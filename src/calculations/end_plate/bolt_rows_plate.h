@@ -1,5 +1,5 @@
-// Bolt rows of the end plate of a cruciform (type 16), a plate (23) and a flat bar with
-// a rib (27): axial force and shear only.
+// Bolt rows of the end plate of the welded cruciform, a plate and a flat bar with a
+// rib: axial force and shear only.
 #pragma once
 #include "calculations/end_plate/end_plate_calc.h"
 

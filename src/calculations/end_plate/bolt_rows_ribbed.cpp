@@ -7,6 +7,7 @@
 #include "calculations/end_plate/bolt_rows.h"
 #include "calculations/end_plate/end_plate_bolts.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/menus.h"
 #include "state/sections.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-// Bolts per row (rows 1 to 6) of the layout types 1 to 8 of types 28 and 30.
+// Bolts per row (rows 1 to 6) of the layout types 1 to 8 of a one-sided T-rib.
 const byte BoltsPerRowRibbed[9][7] = {
     {0, 0, 0, 0, 0, 0, 0},
     {0, 0, 2, 0, 0, 2, 0}, {0, 2, 2, 0, 0, 2, 0}, {0, 4, 4, 0, 0, 2, 0}, {0, 2, 2, 2, 0, 2, 0},
@@ -81,7 +82,7 @@ void CalcBoltRowsRibbedI(TEndPlateCalc& calc) {
     RefuseNoBoltRow();
     return;
   }
-  const bool type28 = ElementSectionTypes[1] == 28;
+  const bool ribTop = ElementSectionTypes[1] == kSecITeeRibTop;
   double* y = calc.RowY;
   y[2] = EndPlateColDistances[1] / 10;
   y[1] = y[2] + EndPlateColDistances[2] / 10;
@@ -107,7 +108,7 @@ void CalcBoltRowsRibbedI(TEndPlateCalc& calc) {
   for (byte i = calc.ForceSetFirst; i <= calc.ForceSetLast; ++i) {
     const bool side1 = calc.TensionOnSide1[i] == 1;
     if (t <= 7) {
-      const bool facing = side1 != type28;
+      const bool facing = side1 != ribTop;
       if (!facing) {
         eRef = std::fabs(y[5]) + Lb;
         calc.RowMomentForce[i][5] = 1.0;
@@ -117,7 +118,7 @@ void CalcBoltRowsRibbedI(TEndPlateCalc& calc) {
         for (byte j = 1; j <= 4; ++j)
           if (calc.RowBolts[j] > 0) calc.RowMomentForce[i][j] = BoltRowFactors[calc.FactorRow[i]][j];
       }
-    } else if (side1 == type28) {
+    } else if (side1 == ribTop) {
       calc.RowMomentForce[i][5] = 1.0;
       calc.RowMomentForce[i][6] = 0.8;
     } else {

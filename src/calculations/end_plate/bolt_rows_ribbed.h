@@ -1,8 +1,8 @@
-// Bolt rows of the end plate of I-sections deepened by a rib at one flange (types 28,
-// 30) or at both (type 29).
+// Bolt rows of the end plate of I-sections deepened by a T-rib at one flange or at
+// both.
 //
-//   CalcBoltRowsRibbedI       the layouts 1 to 8 of types 28 and 30
-//   CalcBoltRowsRibbedIBoth   the fixed eight-bolt layout of type 29
+//   CalcBoltRowsRibbedI       the layouts 1 to 8 of a one-sided T-rib
+//   CalcBoltRowsRibbedIBoth   the fixed eight-bolt layout of T-ribs on both flanges
 #pragma once
 #include "calculations/end_plate/end_plate_calc.h"
 

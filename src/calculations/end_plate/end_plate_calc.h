@@ -6,8 +6,8 @@
 //                         CalcEndPlateMinThickness
 //   bolt_rows.h           the bolt-row table of the I-sections and what every row
 //                         routine of an I shares; CalcBoltRowsISection
-//   bolt_rows_ribbed.h    CalcBoltRowsRibbedI (types 28, 30), CalcBoltRowsRibbedIBoth (29)
-//   bolt_rows_plate.h     CalcBoltRowsPlateOnly (types 16, 23, 27)
+//   bolt_rows_ribbed.h    CalcBoltRowsRibbedI (one T-rib), CalcBoltRowsRibbedIBoth (two)
+//   bolt_rows_plate.h     CalcBoltRowsPlateOnly (cruciform, plate, flat bar)
 //   web_only_plate.h      CalcWebOnlyEndPlate, CheckPlateNetSection
 //   row_results.h         WriteBoltRowResults: the row tables, NRj, MxRj, utilisation
 //   end_plate_joint.h     CalcEndPlateBoltedJoint and its own steps, DrawEndPlateJoint

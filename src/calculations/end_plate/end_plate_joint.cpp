@@ -37,8 +37,6 @@
 
 namespace {
 
-bool ITypeWithFlangeWelds(byte type) { return (type >= 1 && type <= 4) || type == 13 || (type >= 24 && type <= 30); }
-
 // The welds of the joint must be the ones the layout was made for: the clearances of
 // the bolts to the weld toes rest on them.
 bool CheckEndPlateWeldsUnchanged() {
@@ -123,7 +121,7 @@ void ShowBoltClassAdvice() {
 bool CalcEndPlateRows(TEndPlateCalc& calc) {
   const byte type = ElementSectionTypes[1];
   const bool webOnly = EndPlateWeldedToWebOnly();
-  if (type == 16 || type == 23 || type == 27) {
+  if (type == kSecWeldedCruciform || type == kSecPlate || type == kSecFlatBarRib) {
     if (std::fabs(PlaneMx) >= 1e-4 || std::fabs(calc.CharPlaneMx) >= 1e-4) {
       ShowMessageAndWait(20, 200, W("NIEDOPUSZCZALNE: MOM. ZGINAJĄCY!"), "", "");
       return false;
@@ -137,9 +135,9 @@ bool CalcEndPlateRows(TEndPlateCalc& calc) {
     }
     CalcWebOnlyEndPlate(calc);
     if (InputStatus == 10) return false;
-  } else if (type <= 26) {
+  } else if (type <= kSecIPlateRibBottom) {
     CalcBoltRowsISection(calc);
-  } else if (type == 29) {
+  } else if (type == kSecITeeRibsBoth) {
     CalcBoltRowsRibbedIBoth(calc);
   } else {
     CalcBoltRowsRibbedI(calc);
@@ -153,11 +151,11 @@ bool CalcEndPlateRows(TEndPlateCalc& calc) {
 
 bool CheckEndPlateElementTypes() {
   const byte type = ElementSectionTypes[1];
-  if (ElementSectionTypes[2] != 100) {
+  if (ElementSectionTypes[2] != kSecEndPlate) {
     ShowMessageAndWait(10, 300, W("ELEMENT II - TYLKO BLACHA CZOŁOWA!!"), "", "");
     return true;
   }
-  if (!((type >= 1 && type <= 4) || type == 13 || type == 16 || (type >= 23 && type <= 30))) {
+  if (!(IsDoublySymmetricI(type) || type == kSecWeldedCruciform || type == kSecPlate || IsRibbed(type))) {
     ShowMessageAndWait(10, 300, W("ELEMENTEM I - TYLKO DWUT. BISYMETRYCZNY!!"), "", "");
     return true;
   }
@@ -169,7 +167,8 @@ bool CheckEndPlateJointShape() {
     ShowMessageAndWait(20, 200, W("NIEDOZWOLONE: POŁOŻENIE * 1 * PRZY KĄCIE ß<>90!"), "", "");
     return true;
   }
-  if (ITypeWithFlangeWelds(ElementSectionTypes[1]) && JointAngle != 90 && WeldThroatNominal[1] == 0 &&
+  const byte type = ElementSectionTypes[1];
+  if ((IsDoublySymmetricI(type) || IsRibbed(type)) && JointAngle != 90 && WeldThroatNominal[1] == 0 &&
       WeldThroatNominal[2] > 0) {
     ShowMessageAndWait(20, 200, W("NIEDOZWOLONE: BRAK SPOIN PASÓW PRZY KĄCIE ß<>90!"), "", "");
     return true;
@@ -265,11 +264,11 @@ void CalcEndPlateBoltedJoint() {
     rowsRefused = !goOn;
   }
   // A refusal after the head ends the report with the broken-off line; a refusal of the
-  // rows of an I with ribs (types 28 to 30) closes it without that line, the reason
+  // rows of an I with T-shaped ribs closes it without that line, the reason
   // having been shown in its message.
   if (!goOn) {
     const byte type = ElementSectionTypes[1];
-    if (!(rowsRefused && type >= 28 && type <= 30)) WriteCalcBrokenOff();
+    if (!(rowsRefused && IsTeeRibbedI(type))) WriteCalcBrokenOff();
     CloseReportFile();
     return;
   }

@@ -1,7 +1,7 @@
 // The end-plate bolted joint (connection kind 3): its calculation and its own steps.
 //
 //   CalcEndPlateBoltedJoint     the whole calculation, from its checks to the menu
-//   CheckEndPlateElementTypes   element II the plate 100, element I of a computed type
+//   CheckEndPlateElementTypes   element II the end plate, element I of a computed type
 //   CheckEndPlateJointShape     shapes the rows cannot be computed for
 //   EndPlateWeldedToWebOnly     the end plate carries shear alone
 //   CalcCharPlaneForces         the characteristic forces in the joint plane
@@ -12,15 +12,15 @@
 
 // Declared in calculations/calculations.h for the main loop.
 void CalcEndPlateBoltedJoint();
-// True (refused, message shown) when element II is not the end plate (type 100) or
-// element I is not of type 1 to 4, 13, 16 or 23 to 30.
+// True (refused, message shown) when element II is not the end plate or element I
+// is not a doubly symmetric I, the welded cruciform, the plate or a ribbed section.
 bool CheckEndPlateElementTypes();
 // True (refused, message shown) for what the bolt rows cannot be computed for: the
 // joint turned about the y axis (JointRotation 1) at an angle other than 90 degrees,
 // and an I-section whose flanges have no fillet welds while its web has, away from 90
 // degrees (the flanges would carry the moment with no weld).
 bool CheckEndPlateJointShape();
-// The end plate welded to the web of an I-section only: types 1 to 4 and 13, at 90
+// The end plate welded to the web of a doubly symmetric I only, at 90
 // degrees, with web welds and no flange welds.
 bool EndPlateWeldedToWebOnly();
 void CalcCharPlaneForces(TEndPlateCalc& calc);

@@ -9,6 +9,7 @@
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "state/bolts.h"
+#include "state/codes.h"
 #include "state/forces.h"
 #include "state/report.h"
 #include "state/sections.h"
@@ -55,12 +56,11 @@ double WriteBearingTable(TEndPlateCalc& calc) {
     if (calc.RowBolts[i] == 0) continue;
     const double Sv = PlaneVy * SRvv[i] / sumSRvv;
     const double St = calc.TensionScale * calc.RowTensionCoef[i];
-    double ut = St / calc.BoltSRt;
-    if (i <= 4) ut /= calc.RowOmega[1];
-    if (ElementSectionTypes[1] == 23) ut *= calc.RowBeta[i];
-    ut = FiniteOrHuge(ut);
+    double ut = LoadRatio(St, calc.BoltSRt);
+    if (i <= 4) ut = LoadRatio(ut, calc.RowOmega[1]);
+    if (ElementSectionTypes[1] == kSecPlate) ut = FiniteOrHuge(ut * calc.RowBeta[i]);
     largest = std::max(largest, ut);
-    const double sh = FiniteOrHuge(std::fabs(Sv / SRvv[i]));
+    const double sh = LoadRatio(std::fabs(Sv), SRvv[i]);
     double U = ut > 0 && sh > 0 ? ut * ut + sh * sh : 0;
     U = std::max({U, ut, sh});
     UtilisationDesign = std::max(UtilisationDesign, std::fabs(U));
@@ -95,12 +95,11 @@ double WriteSlipTable(TEndPlateCalc& calc) {
     if (calc.RowBolts[i] == 0) continue;
     const double Sv = shear * SRs[i] / sumSRs;
     const double St = scale * calc.RowSlipCoef[i];
-    double opening = St / calc.BoltSRr;
-    if (i <= 4) opening /= calc.RowOmega[2];
-    if (ElementSectionTypes[1] == 23) opening *= calc.RowBeta[i];
-    opening = FiniteOrHuge(opening);
+    double opening = LoadRatio(St, calc.BoltSRr);
+    if (i <= 4) opening = LoadRatio(opening, calc.RowOmega[2]);
+    if (ElementSectionTypes[1] == kSecPlate) opening = FiniteOrHuge(opening * calc.RowBeta[i]);
     largest = std::max(largest, opening);
-    const double slip = FiniteOrHuge(Sv / SRs[i]);
+    const double slip = LoadRatio(Sv, SRs[i]);
     UtilisationCharacteristic = std::max({UtilisationCharacteristic, std::fabs(opening), std::fabs(slip)});
     WriteReportLine(FormatInt(i, 1) + "   " + FormatReal(calc.RowBeta[i], 4, 2) + " " + FormatReal(SRs[i], 5, 1) +
                     FormatReal(Sv, 7, 1) + "   " + FormatReal(St, 5, 1) + "     " +
@@ -131,13 +130,13 @@ void WriteBoltRowResults(TEndPlateCalc& calc, bool WithPlateColumns) {
       if (std::fabs(calc.CharPlaneMx) < 1e-6) WriteReportLine("NRj_ch[kN]=" + Num(calc.CharPlaneN / opening, 2));
       if (std::fabs(calc.CharPlaneN) < 1e-6) WriteReportLine("MxRj_ch[kNm]=" + Num(calc.CharPlaneMx / opening, 2));
     }
-    WriteReportLine(PlText(W("Współczynnik wykorzyst. wytrzym. charakt.=")) + Num(UtilisationCharacteristic, 2));
+    WriteReportLine(PlText(W("Współczynnik wykorzyst. wytrzym. charakt.")) + FactorText(UtilisationCharacteristic));
   }
   if (tension > 0) {
     if (std::fabs(PlaneMx) < 1e-6) WriteReportLine("NRj[kN]=" + Num(PlaneN / tension, 2));
     if (std::fabs(PlaneN) < 1e-6) WriteReportLine("MxRj[kNm]=" + Num(PlaneMx / tension, 2));
   }
   UtilisationDesign = std::max(UtilisationDesign, calc.NetSectionUtilisation);
-  WriteReportLine(PlText(W("Współczynnik wykorzyst. wytrzym.=")) + Num(UtilisationDesign, 2));
+  WriteReportLine(PlText(W("Współczynnik wykorzyst. wytrzym.")) + FactorText(UtilisationDesign));
   WriteReportLine("");
 }

@@ -71,12 +71,13 @@ void CheckPlateNetSection(TEndPlateCalc& calc, double d0) {
   const int columns = (t - 1) % 3 + 1;
   const double P = columns == 2 ? Vy * (A2 - A1) / 4 : columns == 3 ? Vy * (A3 + A2 - 2 * A1) / 6 : 0;
   const double Avn = Avb - d0 * tp * holes;
-  // A section with no net area left takes the tiny divisor, so it reads as failing.
-  const double AvPsi = std::max(std::min(0.8 * Avn * SteelRm[2] / SteelRe[2], Avb), 1e-6);
-  const double sigmaRed = std::sqrt(225 * std::pow(P / (tp * h1 * h1), 2) + 75 * std::pow(Vy / AvPsi, 2));
-  calc.NetSectionUtilisation = FiniteOrHuge(sigmaRed / SteelFd[2]);
+  const double AvPsi = std::min(0.8 * Avn * SteelRm[2] / SteelRe[2], Avb);
+  // A section with no net area left carries nothing: its stress and factor are infinite.
+  const double sigmaRed =
+      std::sqrt(225 * std::pow(LoadRatio(P, tp * h1 * h1), 2) + 75 * std::pow(LoadRatio(Vy, AvPsi), 2));
+  calc.NetSectionUtilisation = LoadRatio(sigmaRed, SteelFd[2]);
   WriteReportLine("");
-  if (sigmaRed - 0.005 * sigmaRed > SteelFd[2]) {
+  if (!(sigmaRed - 0.005 * sigmaRed <= SteelFd[2])) {
     ShowMessageAndWait(20, 200, W("PRZEKROCZONA NOŚNOŚĆ PRZEKROJU BLACHY PRZEZ OTWORY!"), "", "");
     WriteReportLine(PlText(W("PRZEKROCZONA NOŚNOŚĆ PRZEKROJU BLACHY PRZEZ OTWORY!")));
   } else {

@@ -11,5 +11,6 @@
 // checked and the rows filled with no tension (all coefficients and scales 0).
 void CalcWebOnlyEndPlate(TEndPlateCalc& calc);
 // d0: the hole diameter, cm. Writes the check's lines and sets NetSectionUtilisation
-// (sigma_red / fd); an overstressed section also shows its message.
+// (sigma_red / fd, infinite for a net section of 0 or below); an overstressed section
+// also shows its message.
 void CheckPlateNetSection(TEndPlateCalc& calc, double d0);

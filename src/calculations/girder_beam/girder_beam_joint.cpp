@@ -30,8 +30,8 @@
 
 bool CheckGirderBeamElementTypes() {
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  const bool girderOk = (t1 >= 1 && t1 <= 4) || t1 == 13;
-  const bool beamOk = (t2 >= 1 && t2 <= 6) || t2 == 13;
+  const bool girderOk = IsDoublySymmetricI(t1);
+  const bool beamOk = IsDoublySymmetricI(t2) || IsChannel(t2);
   if (girderOk && beamOk) return false;
   ShowMessageAndWait(10, 300, W("ELEMENTEM I LUB II MOŻE BYĆ:"), W("TYLKO DWUT. BISYMETRYCZNY!"), "");
   return true;

@@ -100,15 +100,14 @@ void CalcGirderBoltGroupResistance(TGirderCalc& calc, double R) {
 void WriteGirderBoltUtilisation(TGirderCalc& calc, double& U, double R, double V, double M) {
   CalcGirderBoltGroupResistance(calc, R);
   if (std::fabs(M) < 0.000001) {
-    U = std::fabs(V) / calc.VR;
+    U = LoadRatio(std::fabs(V), calc.VR);
   } else {
     const int n = GirderBoltNx * GirderBoltNy;
     const double hM = std::fabs(M * calc.YMax) * 100 / calc.Io;
     const double vV = std::fabs(V) / n + std::fabs(M * calc.XMax) * 100 / calc.Io;
-    U = std::sqrt(hM * hM + vV * vV) / R;
+    U = LoadRatio(std::sqrt(hM * hM + vV * vV), R);
   }
-  U = FiniteOrHuge(U);
-  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci śrub=")) + Num(U, 2));
+  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci śrub")) + FactorText(U));
 }
 
 void WriteGirderBoltForces(const std::string& label, double V, double M) {
@@ -129,7 +128,7 @@ void CalcGirderBoltGroup(TGirderCalc& calc) {
   WriteGirderBoltUtilisation(calc, UtilisationDesign, designR, PlaneVy, PlaneMx);
   BoltUtilisation = UtilisationDesign;
   CheckWeakenedSection();
-  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci=")) + Num(UtilisationDesign, 2));
+  WriteReportLine(PlText(W("Wsp. wykorzystania wytrzymałosci")) + FactorText(UtilisationDesign));
   ShowCalcResult();
   if (BoltCategory != 2) return;
   PlaneMx = CharVy * e / 100;

@@ -27,11 +27,11 @@ bool CalcWeakenedSectionFactors(double V, double& u81, double& u11) {
   const double At = (a + GirderBoltA2 - (nx - 0.5) * d0) * tw;
   const double depth = h - tf - f;
   if (!(Av > 0 && At > 0 && depth > 0)) return false;
-  u81 = FiniteOrHuge(10 * V / (0.6 * Av + At / nx) / fd);
+  u81 = LoadRatio(10 * V / (0.6 * Av + At / nx), fd);
   const double tau = 10 * V / (depth * tw);
   const double e1 = nx * ny == 1 ? GirderNotchB + GirderNotchD - GirderBoltA2 : GirderNotchB + GirderNotchD;
   const double sigma = 10 * V * e1 / ((h - f) * tw * (h - f) / 6);
-  u11 = FiniteOrHuge(std::sqrt(sigma * sigma + 3 * tau * tau) / fd);
+  u11 = LoadRatio(std::sqrt(sigma * sigma + 3 * tau * tau), fd);
   return true;
 }
 
@@ -39,19 +39,19 @@ void CheckWeakenedSection() {
   const std::string tooWeak = PlText(W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!"));
   double u81 = 0, u11 = 0;
   if (!CalcWeakenedSectionFactors(std::fabs(PlaneVy), u81, u11)) {
-    UtilisationDesign = 100;
+    UtilisationDesign = std::max(UtilisationDesign, 100.0);
     WriteReportLine(tooWeak);
     ShowMessageAndWait(10, 420, tooWeak, "", "");
     WriteReportLine("");
     return;
   }
   if (u81 > 1.005 || CfgFullOutput)
-    WriteReportLine(PlText(W("Wsp. wykorzystania nośności wg (81)=")) + Num(u81, 2));
+    WriteReportLine(PlText(W("Wsp. wykorzystania nośności wg (81)")) + FactorText(u81));
   UtilisationDesign = std::max(UtilisationDesign, u81);
   const double u = std::max(u81, u11);
   UtilisationDesign = std::max(UtilisationDesign, u);
   if (u > 1.005 || CfgFullOutput)
-    WriteReportLine(PlText(W("Wsp. wykorzystania nośności prz. 1-1 (rys.15)=")) + Num(u11, 2));
+    WriteReportLine(PlText(W("Wsp. wykorzystania nośności prz. 1-1 (rys.15)")) + FactorText(u11));
   if (u > 1.005) {
     WriteReportLine(tooWeak);
     ShowMessageAndWait(10, 420, tooWeak, "", "");

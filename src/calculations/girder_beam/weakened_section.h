@@ -5,7 +5,8 @@
 // Under PlaneVy, after the bolt utilisation of the design pass. Raises UtilisationDesign
 // to the larger factor, writes its lines and, for an end that is too weak, the warning
 // line and a message; the calculation goes on. A net area or a section depth of 0 or less
-// counts as an end too weak to carry anything (UtilisationDesign := 100).
+// counts as an end too weak to carry anything: UtilisationDesign is raised to at least
+// 100, and a larger bolt factor stays.
 void CheckWeakenedSection();
 
 // The factors, for the layout and notch of the joint and the shear V (kN); false when a

@@ -33,19 +33,19 @@ void InputForceEccentricity(TLapWeldCalc& c) {
   const byte t = ElementSectionTypes[1], pos = LapChoice[1];
   double e = SecH[1] / 2, w = SecH[1], turn = 0;
   std::string label;
-  if ((t >= 1 && t <= 4) || t == kSecWeldedI) {
+  if (IsDoublySymmetricI(t)) {
     label = "I SIŁY Vprzylg";
-  } else if ((t == kSecChannel || t == kSecChannelE) && pos == 2) {
+  } else if (IsChannel(t) && pos == 2) {
     e = SecE[1], w = SecBf[1], turn = 90;
-  } else if (t >= 7 && t <= 10) {
+  } else if (IsRolledTee(t)) {
     e = SecE[1];
-  } else if ((t == kSecEqualAngle || t == kSecUnequalAngle) && (pos == 1 || pos == 4)) {
+  } else if (IsAngle(t) && (pos == 1 || pos == 4)) {
     e = SecE2[1], turn = 180;
-  } else if ((t == kSecEqualAngle || t == kSecUnequalAngle) && (pos == 2 || pos == 5)) {
+  } else if (IsAngle(t) && (pos == 2 || pos == 5)) {
     e = SecYc[1], w = SecBf[1], turn = 90;
   } else if (t == kSecCircularTube) {
     e = SecD[1] / 2, w = SecD[1];
-  } else if ((t == kSecWeldedBox || t == kSecChannelBox) && pos == 2) {
+  } else if (IsBox(t) && pos == 2) {
     e = SecB[1] / 2, w = SecB[1], turn = 90, label = "I SIŁY Vprzylg";
   } else if (t == kSecPlate) {
     e = SecTw[1] / 2, w = SecTw[1], turn = 90;
@@ -78,27 +78,27 @@ void CalcLapPlaneForces(TLapWeldCalc& c) {
   if (std::fabs(ForceMx) < 1e-6) ForceMx = 0;
   const byte t = ElementSectionTypes[1], pos = LapChoice[1];
   bool refused = false;
-  if ((t >= 1 && t <= 4) || t == kSecWeldedI || (t >= 7 && t <= 10) || t == kSecWeldedTee) {
+  if (IsDoublySymmetricI(t) || IsTee(t)) {
     PlaneVx = ForceVx, PlaneMy = ForceMy;
     refused = Above(ForceMx, 1e-6) || Above(ForceVy, 1e-6);
-  } else if ((t == kSecChannel || t == kSecChannelE) && pos != 2) {
+  } else if (IsChannel(t) && pos != 2) {
     const double sign = pos == 1 ? -1 : 1;
     PlaneVx = sign * ForceVx, PlaneMy = sign * ForceMy;
     refused = Above(ForceMx, 1e-6) || Above(ForceVy, 1e-5);
-  } else if (t == kSecChannel || t == kSecChannelE) {
+  } else if (IsChannel(t)) {
     PlaneVx = ForceVy, PlaneMy = ForceMx;
     refused = Above(ForceMy, 1e-6) || Above(ForceVx, 1e-6);
-  } else if (t == kSecEqualAngle || t == kSecUnequalAngle) {
+  } else if (IsAngle(t)) {
     PlaneVx = 0, PlaneMy = 0;
   } else if (t == kSecCircularTube && (Above(ForceMy, 2e-6) || Above(ForceVx, 2e-6))) {
     PlaneVx = ForceVx, PlaneMy = ForceMy;
     refused = Above(ForceMx, 1e-6) || Above(ForceVy, 1e-6);
   } else if (t == kSecCircularTube || t == kSecPlate) {
     PlaneVx = ForceVy, PlaneMy = ForceMx;
-  } else if ((t == kSecWeldedBox || t == kSecChannelBox) && pos == 1) {
+  } else if (IsBox(t) && pos == 1) {
     PlaneVx = ForceVx, PlaneMy = ForceMy;
     refused = Above(ForceMx, 1e-6) || Above(ForceVy, 1e-6);
-  } else if (t == kSecWeldedBox || t == kSecChannelBox) {
+  } else if (IsBox(t)) {
     PlaneVx = ForceVy, PlaneMy = ForceMx;
     refused = Above(ForceMy, 1e-6) || Above(ForceVx, 1e-6);
   }

@@ -94,7 +94,7 @@ void CalcWeldStresses(TLapWeldCalc& c, byte offset) {
       const double r = FiniteOrHuge(CalcReducedWeldStress(c, c.StressPerp[w][j], c.ShearPerp[w][j],
                                                            c.StressInPlaneAlong[w][j]));
       WeldStressBuffer[offset + w][j] = r;
-      const double u = FiniteOrHuge(r / c.FdMin);
+      const double u = LoadRatio(r, c.FdMin);
       if (u > UtilisationDesign) UtilisationDesign = u;
     }
   }

@@ -24,10 +24,10 @@
 
 namespace {
 
-bool LappedMemberType(byte t) { return (t >= 1 && t <= 13) || (t >= 18 && t <= 20) || t == kSecPlate; }
-bool CoverPlateElementI(byte t) {
-  return (t >= 1 && t <= 6) || t == kSecWeldedI || t == kSecWeldedBox || t == kSecChannelBox || t == kSecPlate;
+bool LappedMemberType(byte t) {
+  return IsRolled(t) || t == kSecWeldedI || t == kSecWeldedTee || IsBox(t) || t == kSecPlate;
 }
+bool CoverPlateElementI(byte t) { return IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t) || t == kSecPlate; }
 
 // The two lines of a refusal of a change made after the welds were defined.
 bool RefuseChange(bool changed, const std::string& what) {
@@ -193,7 +193,7 @@ bool CalcCoverPlateGroup(TLapWeldCalc& c, byte kind) {
 void CalcCoverPlates(TLapWeldCalc& c) {
   const TSavedLapLayout saved;
   const byte t = ElementSectionTypes[1];
-  const bool closed = t == kSecCircularTube || t == kSecRectangularTube || t == kSecWeldedBox || t == kSecChannelBox;
+  const bool closed = IsClosed(t);
   if (!closed && std::fabs(ForceMs) > 1e-5) {
     ShowMessageAndWait(20, 200, W("NIEDOZWOLONY MOMENT SKRĘCAJĄCY PRZEKRÓJ OTWARTY!"), "", "");
     return;
@@ -229,7 +229,7 @@ void CalcCoverPlates(TLapWeldCalc& c) {
 bool CheckLapWeldElementTypes() {
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
   if (t1 == kSecCircularTube) {
-    if ((t2 >= 7 && t2 <= 10) || t2 == kSecWeldedTee) return false;
+    if (IsTee(t2)) return false;
     ShowMessageAndWait(10, 300, "ELEMENT II - TYLKO TEOWNIK!!", "", "");
     return true;
   }

@@ -113,7 +113,7 @@ void CalcButtWeldNiByType(const TEndWeldWork& w, double ni[23]) {
     for (int i : {5, 6, 11, 12, 13, 14}) set(i, i, ribTop, mean(s(13, 2), s(14, 2)));
   if (t == kSecIPlateRibBottom)
     for (int i : {5, 6, 11, 12}) set(i, i, ribTop, mean(s(1, 1), s(2, 1)));
-  if (t >= kSecITeeRibTop && t <= kSecITeeRibBottom) {
+  if (IsTeeRibbedI(t)) {
     set(13, 16, s(13, 1), s(14, 1));
     set(19, 22, s(19, 1), s(20, 1));
     const double stem = mean(s(13, 1), s(14, 1));
@@ -201,7 +201,7 @@ void CalcButtWeldStresses(TEndWeldWork& w) {
   PrepareStressPoints(w);
   const double factor = WeldExecutionFactor();
   const byte t = ElementSectionTypes[1];
-  if ((t == kSecChannel || t == kSecChannelE) && PlaneMx != 0) CalcButtChannelReduction44(w);
+  if (IsChannel(t) && PlaneMx != 0) CalcButtChannelReduction44(w);
   CalcWeldEndStresses(w);
   double ni[23] = {};
   if (WeldExecutionMode < 7) CalcButtWeldNiByType(w, ni);
@@ -211,7 +211,7 @@ void CalcButtWeldStresses(TEndWeldWork& w) {
       const double sigma = w.SigmaTable[i][j], tau = w.TauTable[i][j];
       const double sr = FiniteOrHuge(std::sqrt(Sq(sigma / (1 - 0.15 * ni[i])) + Sq(tau / 0.6)) / factor);
       WeldStressBuffer[i][j] = sr;
-      const double u = FiniteOrHuge(sr / w.WeldFd);
+      const double u = LoadRatio(sr, w.WeldFd);
       if (u > UtilisationDesign) UtilisationDesign = u;
     }
   }

@@ -122,7 +122,7 @@ void CalcEffectiveWidthTab19(TEndWeldWork& w) {
   const double eps = std::sqrt(215 / SteelFd[2]);
   const byte t2 = ElementSectionTypes[2];
   bool met;
-  if (t2 == kSecWeldedBox || t2 == kSecChannelBox) {
+  if (IsBox(t2)) {
     w.xbmax_t = w.xbmax_c = B2 / 2;
     w.xbmin_t = B2 / 2 - 5 * eps * Tf2 / 2 - Tw2;
     w.xbmin_c = w.xbmin_t - eps * Tf2;

@@ -78,7 +78,7 @@ void WriteButtWeldPart() {
 void WriteWeldGroupLines(const TEndWeldWork& w) {
   const byte t1 = ElementSectionTypes[1];
   std::string line = "As[cm2]=" + Num(w.As, 1);
-  if (!(WeldKind == 2 && (t1 == kSecEqualAngle || t1 == kSecUnequalAngle))) {
+  if (!(WeldKind == 2 && IsAngle(t1))) {
     line += " Ixs[cm4]=" + Num(w.Ixs, 1);
     if (std::fabs(w.Ixys) > 0.001) line += " Ixys[cm4]=" + Num(w.Ixys, 1);
     line += " Iys[cm4]=" + Num(w.Iys, 1);
@@ -96,11 +96,9 @@ void WriteEffectiveWidthLines(const TEndWeldWork& w) {
     return;
   }
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  const bool flangeType2 =
-      (t2 >= kSecNormalI && t2 <= kSecHEA) || t2 == kSecWeldedI || t2 == kSecWeldedBox || t2 == kSecChannelBox;
+  const bool flangeType2 = IsDoublySymmetricI(t2) || IsBox(t2);
   if (JointRotation != 2 || !flangeType2) return;
-  if ((t1 >= kSecNormalI && t1 <= kSecHEA) || t1 == kSecWeldedI ||
-      (t1 >= kSecIPlateRibTop && t1 <= kSecIPlateRibBottom) || (t1 >= kSecITeeRibTop && t1 <= kSecITeeRibBottom))
+  if (IsILike(t1))
     WriteReportLine("bf[mm]=" + Mm(SecBf[1]) + " be(c)[mm]=" + Num(20 * (w.xbmax_c - w.xbmin_c), 1) +
                     " be(t)[mm]=" + Num(20 * (w.xbmax_t - w.xbmin_t), 1));
   if (w.xbmin_t > 0) WriteReportLine("xbmin_t[mm]=" + Mm(w.xbmin_t) + " xbmin_c[mm]=" + Mm(w.xbmin_c));

@@ -41,18 +41,13 @@ struct TWeldBlocks {
   TWeldBlocks& operator=(const TWeldBlocks&) = delete;
 };
 
-bool InList(byte t, std::initializer_list<int> types) {
-  for (int x : types)
-    if (t == x) return true;
-  return false;
-}
 
 // True (refused, with its message) unless element II is an end plate, or an I-section
 // or a box with a doubly symmetric I-section as element I.
 bool CheckEndWeldElementTypes() {
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  if (InList(t2, {kSecNormalI, kSecIPE, kSecHEB, kSecHEA, kSecWeldedI, kSecWeldedBox, kSecChannelBox})) {
-    if (InList(t1, {kSecNormalI, kSecIPE, kSecHEB, kSecHEA, kSecWeldedI})) return false;
+  if (IsDoublySymmetricI(t2) || IsBox(t2)) {
+    if (IsDoublySymmetricI(t1)) return false;
     ShowMessageAndWait(10, 300, "ELEMENTEM I - TYLKO DWUT. BISYMETRYCZNY!!", "", "");
     return true;
   }
@@ -84,8 +79,7 @@ bool RefuseChangedWelds() {
 
 // True (refused) for torsion of an open section of element I.
 bool RefuseOpenSectionTorsion() {
-  if (InList(ElementSectionTypes[1], {kSecCircularTube, kSecRectangularTube, kSecWeldedBox, kSecChannelBox}) ||
-      !(std::fabs(ForceMs) > 0.00001))
+  if (IsClosed(ElementSectionTypes[1]) || !(std::fabs(ForceMs) > 0.00001))
     return false;
   ShowMessageAndWait(20, 200, W("NIEDOZWOLONY MOMENT SKRĘCAJĄCY PRZEKRÓJ OTWARTY!"), "", "");
   return true;
@@ -94,10 +88,9 @@ bool RefuseOpenSectionTorsion() {
 // True (refused) when torsion is left in the joint plane of an end plate on one of the
 // open sections that take no torsion.
 bool RefuseTwistedJoint() {
+  const byte t = ElementSectionTypes[1];
   if (TransverseJointKind != 1 ||
-      !InList(ElementSectionTypes[1], {kSecTeeNormalI, kSecTeeIPE, kSecTeeHEB, kSecTallTee, kSecEqualAngle,
-                                       kSecUnequalAngle, kSecWeldedMonoI, kSecWeldedCruciform, kSecWeldedTee,
-                                       kSecRolledICruciform, kSecWeldedICruciform, kSecPlate, kSecFlatBarRib}))
+      !(IsTee(t) || IsAngle(t) || t == kSecWeldedMonoI || IsCruciform(t) || IsFlat(t)))
     return false;
   if (!(std::fabs(PlaneMs) >= 0.005)) return false;
   ShowMessageAndWait(20, 200, W("BRAK MOŻLIWOŚCI OBLICZENIA"),

@@ -140,7 +140,7 @@ void CalcWeldGroupTorsionConstants(TEndWeldWork& w) {
   if (butt) {
     if (t == kSecCircularTube) w.TorsionT1 = SecT[1];
     if (t == kSecRectangularTube) w.TorsionT1 = SecTf[1];
-    if (t == kSecWeldedBox || t == kSecChannelBox) w.TorsionT1 = SecTf[1], w.TorsionT2 = SecTw[1];
+    if (IsBox(t)) w.TorsionT1 = SecTf[1], w.TorsionT2 = SecTw[1];
   }
   const double T1 = w.TorsionT1, T2 = w.TorsionT2;
   const double D = SecD[1], H = SecH[1], Bf = SecBf[1], B = SecB[1], Tf = SecTf[1], R = SecR[1];
@@ -153,8 +153,8 @@ void CalcWeldGroupTorsionConstants(TEndWeldWork& w) {
   w.Fs /= w.DirFactorX * w.DirFactorY;
   if (!butt) {
     w.TorsionT1 = DesignThroat1(w);
-    if (t == kSecWeldedBox || t == kSecChannelBox) w.TorsionT2 = w.Throat[2] * w.ThroatFactor[2];
-  } else if (t == kSecWeldedBox || t == kSecChannelBox) {
+    if (IsBox(t)) w.TorsionT2 = w.Throat[2] * w.ThroatFactor[2];
+  } else if (IsBox(t)) {
     w.TorsionT1 /= w.DirFactorY;
     w.TorsionT2 /= w.DirFactorX;
   }

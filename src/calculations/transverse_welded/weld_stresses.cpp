@@ -31,7 +31,7 @@ void GuardDivisor(double& value, double sectionValue) {
 
 bool InRange(int i, int first, int last) { return i >= first && i <= last; }
 
-// The share of the shear Vx of flange weld i of an I with one rib (types 28 and 30).
+// The share of the shear Vx of flange weld i of an I with one T-rib.
 double CalcRibbedShearShare(int i) {
   const double h0 = (SecH[1] - SecTf[1]) / 2, b = SecB[1];
   const double c = (h0 + b) / (Sq(h0 + b) + 3 * h0 * h0);
@@ -83,7 +83,7 @@ void AddTorsionShear(TEndWeldWork& w, double tsClosed) {
   auto add = [&](int first, int last, double d) {
     for (int i = first; i <= last && i <= WeldLineCount; ++i) w.TauTable[i][1] += d, w.TauTable[i][2] += d;
   };
-  if (t == kSecWeldedBox || t == kSecChannelBox) {
+  if (IsBox(t)) {
     add(1, 1, -tsClosed / w.TorsionT1);
     add(4, 4, tsClosed / w.TorsionT1);
     add(2, 2, tsClosed / w.TorsionT2);
@@ -98,7 +98,7 @@ void AddTorsionShear(TEndWeldWork& w, double tsClosed) {
   if (InRange(t, kSecNormalI, kSecHEA) || t == kSecWeldedI || InRange(t, kSecIPlateRibTop, kSecIPlateRibBottom)) {
     add(1, 4, -ts);
     add(7, 10, ts);
-  } else if (t == kSecChannel || t == kSecChannelE) {
+  } else if (IsChannel(t)) {
     add(1, 2, -ts);
     add(5, 6, ts);
   } else if (t == kSecITeeRibTop || t == kSecITeeRibBottom) {
@@ -253,7 +253,7 @@ void CalcWeldEndStresses(TEndWeldWork& w) {
     GuardDivisor(A2, 0);
   }
 
-  const bool closed = t == kSecCircularTube || t == kSecRectangularTube || t == kSecWeldedBox || t == kSecChannelBox;
+  const bool closed = IsClosed(t);
   double tx = 0, ty = 0, ts = 0;
   if (closed) tx = 10 * Vx / w.Avxs, ty = 10 * Vy / w.Avys, ts = 500 * Ms / w.Fs;
 
@@ -300,20 +300,20 @@ void CalcFilletWeldStresses(TEndWeldWork& w) {
   if (!ChooseFilletKappa(f.WeakerElement, f.Kappa)) return;
   f.ExecutionFactor = WeldExecutionFactor();
   const byte t = ElementSectionTypes[1];
-  if ((t == kSecChannel || t == kSecChannelE) && PlaneMx != 0) WriteChannelReduction44(w, f);
+  if (IsChannel(t) && PlaneMx != 0) WriteChannelReduction44(w, f);
   const int points = t == kSecCircularTube ? 1 : 2;
   CalcWeldEndStresses(w);
   for (int i = 1; i <= WeldLineCount; ++i) {
     for (int j = 1; j <= points; ++j) {
       const double sr = FiniteOrHuge(CalcFilletReducedStress(f, w.SigmaTable[i][j], w.TauTable[i][j]));
       WeldStressBuffer[i][j] = sr;
-      const double u = FiniteOrHuge(sr / w.WeldFd);
+      const double u = LoadRatio(sr, w.WeldFd);
       if (u > UtilisationDesign) UtilisationDesign = u;
     }
   }
   WriteReportLine("");
   if (CfgFullOutput) WriteFilletResultsTable(w, points);
-  if ((t == kSecEqualAngle || t == kSecUnequalAngle) && JointAngle == 90) {
+  if (IsAngle(t) && JointAngle == 90) {
     const double sm = 10 * PlaneN / w.As;
     WriteReportLine(PlText(W("sigma średnie=N/As[MPa]=")) + Num(sm, 1));
     WriteReportLine(PlText(W("     sig r średnie[MPa]=")) + Num(CalcFilletReducedStress(f, sm, 0), 1));

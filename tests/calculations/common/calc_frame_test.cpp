@@ -5,6 +5,7 @@
 
 #include "calculations/calc_fixture.h"
 #include "calculations/common/calc_frame.h"
+#include "screen/format.h"
 #include "screen/input_fields.h"
 #include "screen/main_screen.h"
 
@@ -88,6 +89,42 @@ TEST_F(CalcFrameTest, AFactorThatIsNotANumberShowsAsAboveTen) {
   }
   EXPECT_TRUE(std::isinf(FiniteOrHuge(std::nan(""))));
   EXPECT_EQ(FiniteOrHuge(2.5), 2.5);
+}
+
+// A factor from a resistance, area or section of 0 or below is infinite whatever the
+// load, as is a quotient that is no number; a positive resistance divides exactly.
+TEST_F(CalcFrameTest, LoadOverAResistanceThatIsNotPositiveIsInfinite) {
+  const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+  struct Case {
+    double load, resistance, ratio;
+  } cases[] = {
+      {30, 40, 0.75},   {-30, 40, -0.75}, {0, 40, 0},     {30, 0, inf},  {0, 0, inf},
+      {30, -34.4, inf}, {-30, -34.4, inf}, {30, nan, inf}, {nan, 40, inf}, {inf, 40, inf},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.load) + " / " + std::to_string(c.resistance));
+    EXPECT_EQ(LoadRatio(c.load, c.resistance), c.ratio);
+  }
+}
+
+// A factor line ends "=" and two decimals up to 10, " > 10!" above 10 or without a
+// number; no value prints as "inf" or "nan".
+TEST_F(CalcFrameTest, FactorAboveTenOrNoNumberEndsItsLineAboveTen) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double u;
+    const char* text;
+  } cases[] = {
+      {0.834, "=0.83"}, {10, "=10.00"}, {10.004, " > 10!"}, {10.01, " > 10!"},
+      {250, " > 10!"},  {inf, " > 10!"}, {std::nan(""), " > 10!"}, {-std::nan(""), " > 10!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.u);
+    EXPECT_EQ(FactorText(c.u), c.text);
+  }
+  EXPECT_EQ(Num(inf, 2), "***");
+  EXPECT_EQ(Num(-std::nan(""), 1), "***");
+  EXPECT_EQ(FormatReal(-inf, 6, 1), "   ***");
 }
 
 // The menu returns the item under the bar also after Esc.

@@ -155,4 +155,23 @@ TEST_F(CoverPlatesTest, WeldedPlateStrengthLineAndMessage) {
   EXPECT_EQ(UtilisationDesign, 3);
 }
 
+// A flange plate 50 x 10 mm with a row of ten M20 holes (d0 22 mm): An = 5 - 22 = -17
+// cm2, psi below 0. The formulas alone give 0.10 under N 20 kN and Vx 5 kN (Ae / A =
+// -4.34, tau = 50 / (0.9 x 5 x -4.96)); a plate without a net section carries nothing:
+// the factor is infinite, its line ends " > 10!" and the plate is reported too weak.
+TEST_F(CoverPlatesTest, APlateWithoutANetSectionNeverPasses) {
+  SteelFd[3] = 215, SteelRe[3] = 235, SteelRm[3] = 375;
+  LapGapL1 = 1;
+  BoltCategory = 1;
+  PlaneN = 20, PlaneVx = 5;
+  UtilisationDesign = 0.3;
+  StartReportFile();
+  CheckCoverPlateOrRibStrength(false, 1, 10, 5, 1, 2.0, 0, 0, 3, 1);
+  CloseReportFile();
+  EXPECT_TRUE(std::isinf(UtilisationDesign));
+  EXPECT_EQ(plat::Cp1250ToUtf8(Report()), "Wsp. wykorzystania nośności nakładki > 10!\n\n");
+  ASSERT_FALSE(Messages().empty());
+  EXPECT_NE(Messages().back().find("NIEDOSTATECZNA WYTRZYMAŁOŚĆ NAKŁADKI!!"), std::string::npos);
+}
+
 }  // namespace

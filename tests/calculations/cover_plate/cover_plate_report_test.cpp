@@ -3,6 +3,7 @@
 // report starts.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,6 +156,16 @@ class CoverPlateReportTest : public ScreenTest {
     FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
     Define();
 }
+  // Kind 6: the beam's web on one stiffener 200 x 10 mm, an end plate of 15 mm.
+  static void UseStiffener() {
+    CoverPlateType = 1;
+    WebPlateThickness = 1.0;
+    WebPlateWidth = 20;
+    StiffenerT1 = 1.5;
+    StiffenerL1 = 0.75;
+    LapGapL1 = 1.5;
+    LapLengthAw = 15.5;
+  }
   void SetWebBolts(byte cls, const std::string& name) {
     WebBoltDiameter = 2.0;
     WebBoltClassIndex = cls;
@@ -212,13 +223,7 @@ TEST_F(CoverPlateReportTest, FlangeCoverPlatesWithAMoment) {
 
 TEST_F(CoverPlateReportTest, BeamOnAStiffener) {
   ForceVy = 40;
-  CoverPlateType = 1;
-  WebPlateThickness = 1.0;
-  WebPlateWidth = 20;
-  StiffenerT1 = 1.5;
-  StiffenerL1 = 0.75;
-  LapGapL1 = 1.5;
-  LapLengthAw = 15.5;
+  UseStiffener();
   WebBoltDist1 = 7;
   Define();
   EXPECT_EQ(Run(kHoleThenLeave, true), Fixture("stiffener"));
@@ -246,6 +251,31 @@ TEST_F(CoverPlateReportTest, FlangePlatesAloneCannotCarryTheShear) {
   Define();
   EXPECT_EQ(Run("key Enter\nkey Enter\n"), Fixture("no_web_plates"));
   EXPECT_DOUBLE_EQ(UtilisationDesign, 100);
+}
+
+// A row of web bolts outside its plate: the rows of kind 4 at +-130 mm on web plates
+// 248 mm wide, those of kind 6 at +-110 mm on a stiffener 200 mm wide. The bearing factor
+// across the joint, (124 - 130) / 20 = -0.3 or (100 - 110) / 20 = -0.5, gives SRb =
+// -0.3 x 215 x 2 x 0.8 x 2 / 10 = -20.6 or -0.5 x 215 x 2 x 1.0 / 10 = -21.5 kN. The
+// group factor, once below 0 and so a pass, is infinite: its line ends " > 10!".
+TEST_F(CoverPlateReportTest, ABoltRowOutsideItsPlateNeverPasses) {
+  struct Case {
+    bool stiffener;
+    double dist1;
+    const char* bearing;
+  } cases[] = {{false, 13, "SRb[kN]=-20.6\n"}, {true, 11, "SRb[kN]=-21.5\n"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stiffener ? "kind 6" : "kind 4");
+    ForceVy = 40;
+    if (c.stiffener) UseStiffener();
+    WebBoltDist1 = c.dist1;
+    Define();
+    const std::string report = Run(kHoleThenLeave, c.stiffener);
+    EXPECT_NE(report.find(W("Dla siły V przylgowe:     ") + c.bearing), std::string::npos) << report;
+    EXPECT_NE(report.find(W("Wsp. wykorzystania wytrzymałosci > 10!\n")), std::string::npos) << report;
+    EXPECT_TRUE(std::isinf(BoltUtilisation));
+    EXPECT_TRUE(std::isinf(UtilisationDesign));
+  }
 }
 
 // A channel as element I in a category C joint: the report takes the channel factor, the

@@ -39,6 +39,7 @@ class EndPlateTest : public testing::Test {
   void TearDown() override {
     CloseReportFile();
     screen_.reset();
+    ExpectReportsShowNumbersOnly(dir_);
     std::error_code ignored;
     std::filesystem::remove_all(dir_, ignored);
   }

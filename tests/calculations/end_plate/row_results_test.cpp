@@ -116,6 +116,28 @@ TEST_F(RowResults, ARatioThatIsNoNumberCountsAsHuge) {
   EXPECT_GT(UtilisationDesign, 1e300);
 }
 
+// A row outside its plate (a1 -5 mm) has a bearing factor and resistance below 0:
+// alfa = min(-0.25, 2.75), SRb = -0.25 215 2 2 / 10 = -21.5 kN. Its shear ratio is
+// infinite, so the joint fails, where |Sv / SRvv| once read 0.26 beside the sound row
+// (Sv = 50 (-21.5) / (2 117.3 - 2 21.5) = -5.6 kN).
+TEST_F(RowResults, ARowWithABearingResistanceBelowZeroNeverPasses) {
+  PutBolts(2.0, 8, 2);
+  BoltShearPlane = 1;
+  SteelFd[2] = 215;
+  TEndPlateCalc calc = Row(2, 7.0, 4.5, 0);
+  calc.RowCount = 2;
+  calc.RowBolts[2] = 2;
+  calc.RowA[2] = 7.0;
+  calc.RowA1[2] = -0.5;
+  calc.RowBeta[2] = 1;
+  PlaneVy = 50;
+  const std::vector<std::string> lines = Results(calc);
+  EXPECT_EQ(lines[7], "2  -0.25   1.00  -21.5    -21.5     -5.6       0.0      ***");
+  EXPECT_EQ(lines[6], "1  2.25   1.00  193.5    117.3     30.6       0.0     0.26");
+  EXPECT_TRUE(std::isinf(UtilisationDesign));
+  EXPECT_EQ(lines[lines.size() - 2], "Wspolczynnik wykorzyst. wytrzym. > 10!");
+}
+
 TEST_F(RowResults, SlipTableOfCategoryEWithOversizedHoles) {
   // SRs = mu 0.85 (SRt - St) = 0.4 0.85 (132.1775 - 20) = 38.14 kN; slip 10/38.14;
   // opening 20 / 112.35.

@@ -133,6 +133,30 @@ TEST_F(WebOnlyPlate, OverstressedNetSectionWarnsAndCountsInTheFactor) {
   }
 }
 
+// A plate part 10 mm high with a hole of 22 mm (layout 1, one column, so P = 0) has no
+// net section: Av netto = (2 x 1 - 2.2) 2 = -0.4 cm2, Av_psi = 0.8 (-0.4) 375 / 225 =
+// -0.53 cm2. Its factor is infinite and it is
+// reported overstressed also without shear, where the tiny divisor that once stood
+// for the missing area let a joint without Vy pass.
+TEST_F(WebOnlyPlate, ANetSectionOfZeroOrBelowNeverPasses) {
+  for (double vy : {150.0, 0.0}) {
+    SCOPED_TRACE(vy);
+    Start("");
+    EndPlateHeightPart1 = 1.0;
+    ForceVy = vy;
+    EndPlateLayoutType = 1;
+    StartReportFile();
+    TEndPlateCalc calc{};
+    CheckPlateNetSection(calc, 2.2);
+    EXPECT_TRUE(std::isinf(calc.NetSectionUtilisation));
+    const std::vector<std::string> lines = ReportLines();
+    EXPECT_EQ(lines[1], "PRZEKROCZONA NOSNOSC PRZEKROJU BLACHY PRZEZ OTWORY!");
+    EXPECT_EQ(lines[2], "Av brutto[cm2]=4.00 Av netto[cm2]=-0.40 Av_psi[cm2]=-0.53");
+    EXPECT_EQ(lines[3], "sig_red[MPa]=***");
+    EXPECT_EQ(Messages().size(), 1u);
+  }
+}
+
 TEST_F(WebOnlyPlate, LeftoverEscOrAnUnknownLayoutFormsNoRow) {
   InputStatus = 10;
   TEndPlateCalc calc = Rows(1);

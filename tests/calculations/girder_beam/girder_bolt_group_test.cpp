@@ -124,6 +124,32 @@ TEST_F(GirderBeamCalcTest, NoNetAreaIsAnEndTooWeak) {
   CloseReportFile();
   EXPECT_EQ(UtilisationDesign, 100);
   EXPECT_EQ(Read("wyniki1.rob"), W("NIEDOSTATECZNA WYTRZYMAŁOŚĆ PRZ. OSŁABIONEGO!!\n\n"));
+  // A bolt factor above 100 stays: the overall factor is the larger one.
+  Start("key Enter\n");
+  StartReportFile();
+  UtilisationDesign = 150;
+  CheckWeakenedSection();
+  CloseReportFile();
+  EXPECT_EQ(UtilisationDesign, 150);
+}
+
+// Two bolts whose top one stands above the notch (c1 120 + c 78 mm where the beam below
+// the notch is 184 mm deep): the edge distance of the bottom bolt, min(200 - 16 - 120 -
+// 78, a2) = -14 mm, gives alpha -0.7 and SRb = -0.7 x 215 x 2 x 0.56 / 10 = -16.9 kN.
+// The group factor, once sqrt(20^2 + 20^2) / -16.86 = -1.68, is infinite: the bolt line
+// and the overall line end " > 10!" and the panel shows ">10".
+TEST_F(GirderBeamCalcTest, ABoltAboveTheNotchNeverPasses) {
+  CfgFullOutput = 1;
+  PutGirderJoint(0.8, 7.2, 1.6, 1, 2, 3.0, 0, 3.1, 12.0, 7.8);
+  Start("key Enter\nkey W\n");
+  CalcGirderBeamJoint();
+  const std::string report = Read("wyniki1.rob");
+  EXPECT_NE(report.find(" SRb[kN]=-16.9  min(SRb,SRv) SRvv[kN]=-16.9\n"), std::string::npos) << report;
+  EXPECT_NE(report.find(W("Wsp. wykorzystania wytrzymałosci śrub > 10!\n")), std::string::npos) << report;
+  EXPECT_NE(report.find(W("Wsp. wykorzystania wytrzymałosci > 10!\n")), std::string::npos) << report;
+  EXPECT_TRUE(std::isinf(BoltUtilisation));
+  EXPECT_TRUE(std::isinf(UtilisationDesign));
+  EXPECT_EQ(RowText(408).substr(0, 3), ">10");
 }
 
 // Beam IPE 300 (tw 7.1, tf 10.7 mm), f = 20 mm, two bolts of M20 with c1 = 227 mm and

@@ -17,7 +17,8 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-  const std::filesystem::path dir = std::filesystem::path(__FILE__).parent_path() / "fixtures";
+  const std::filesystem::path dir =
+      std::filesystem::path(VELMIRA_SOURCE_DIR) / "tests/calculations/lap_welded/fixtures";
   std::ifstream in(dir / name, std::ios::binary);
   std::stringstream s;
   s << in.rdbuf();
