@@ -280,11 +280,16 @@ bool LogHas(const std::string& text) {
 std::string LineWithNonNumber(const std::string& text) {
   // A Polish letter (a byte from 0x80 in Windows-1250) is a letter of the word too.
   auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+  // Character by character, without a copy per place: a report may hold a line of
+  // millions of characters.
+  auto is = [](const std::string& line, size_t i, const char* word) {
+    for (size_t k = 0; k < 3; ++k)
+      if (std::tolower((unsigned char)line[i + k]) != word[k]) return false;
+    return true;
+  };
   for (const std::string& line : Lines(text)) {
     for (size_t i = 0; i + 3 <= line.size(); ++i) {
-      std::string word = line.substr(i, 3);
-      for (char& c : word) c = char(std::tolower((unsigned char)c));
-      if (word != "inf" && word != "nan") continue;
+      if (!is(line, i, "inf") && !is(line, i, "nan")) continue;
       if (i > 0 && letter(line[i - 1])) continue;
       if (i + 3 < line.size() && letter(line[i + 3])) continue;
       return line;
