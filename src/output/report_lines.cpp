@@ -2,6 +2,7 @@
 #include "output/report_lines.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,10 +12,15 @@
 
 #include "platform/files.h"
 
+namespace {
+// Far more than a run of the program appends; a larger file is none of its reports.
+constexpr size_t kMaxReportFileBytes = 16 << 20;
+}  // namespace
+
 bool ReadReportLines(const std::string& path, std::vector<std::string>& lines) {
   lines.clear();
   std::string bytes;
-  if (plat::ReadRegularFile(path, bytes) != plat::TReadResult::Read) return false;
+  if (plat::ReadRegularFile(path, bytes, kMaxReportFileBytes) != plat::TReadResult::Read) return false;
   std::istringstream in(bytes);
   std::string line;
   while (std::getline(in, line)) {
@@ -22,15 +28,6 @@ bool ReadReportLines(const std::string& path, std::vector<std::string>& lines) {
     lines.push_back(line);
   }
   return true;
-}
-
-bool AppendReportLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!plat::MayWriteFile(path)) return false;
-  std::ofstream out(path, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  for (const std::string& line : lines) out << line << '\n';
-  out.flush();
-  return bool(out);
 }
 
 namespace {
@@ -71,4 +68,67 @@ bool ReplaceFileWith(const std::string& path, const std::string& text) {
   if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return true;
   unlink(temp.c_str());
   return false;
+}
+
+namespace {
+
+// A file being appended to: its descriptor, its length before and whether the append
+// created it.
+struct TAppendedFile {
+  std::string path;
+  int fd = -1;
+  off_t length = 0;
+  bool created = false;
+};
+
+// Opens the file for appending (creating it when missing) and writes text whole onto
+// its end, down to the disk; false when any of that fails. file.fd stays open so that
+// the append can be taken back.
+bool AppendWhole(TAppendedFile& file, const std::string& text) {
+  struct stat st {};
+  if (!plat::MayWriteFile(file.path)) return false;
+  const bool missing = stat(file.path.c_str(), &st) != 0;
+  // Non-blocking, so that a FIFO put in place after the check is not waited on.
+  int fd = open(file.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    return false;
+  }
+  file.fd = fd;
+  file.created = missing;
+  file.length = st.st_size;
+  return WriteAll(file.fd, text) && fsync(file.fd) == 0;
+}
+
+// The file as it was before the append: cut back to its old length, or removed when the
+// append created it.
+void TakeBack(const TAppendedFile& f) {
+  if (f.created)
+    unlink(f.path.c_str());
+  else if (ftruncate(f.fd, f.length) != 0)
+    return;  // nothing more can be done; the failed write is told all the same
+}
+
+}  // namespace
+
+bool AppendReportLines(const std::vector<std::string>& paths, const std::vector<std::string>& lines,
+                       std::string& failed) {
+  std::string text;
+  for (const std::string& line : lines) text += line + '\n';
+  std::vector<TAppendedFile> files;
+  failed.clear();
+  for (const std::string& path : paths) {
+    files.push_back({path});
+    if (!AppendWhole(files.back(), text)) {
+      failed = path;
+      break;
+    }
+  }
+  for (const TAppendedFile& f : files) {
+    if (f.fd < 0) continue;
+    if (!failed.empty()) TakeBack(f);
+    close(f.fd);
+  }
+  return failed.empty();
 }

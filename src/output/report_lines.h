@@ -11,9 +11,12 @@
 // replaced.
 // False when the file cannot be opened for reading; lines is then empty.
 bool ReadReportLines(const std::string& path, std::vector<std::string>& lines);
-// Appends the lines to the file, creating it when missing. False when it cannot be
-// opened or written.
-bool AppendReportLines(const std::string& path, const std::vector<std::string>& lines);
+// Appends the lines to every file of paths, in order, creating a file when missing, or
+// to none: when a file cannot be opened or written whole (a full disk, a file-size
+// limit), each file appended to so far is cut back to its old length (removed when the
+// append created it), and failed names the file that failed. True when all are written.
+bool AppendReportLines(const std::vector<std::string>& paths, const std::vector<std::string>& lines,
+                       std::string& failed);
 // Opens out to rewrite the file from its start. False (out failed, the file untouched)
 // when it may not be written.
 bool OpenReportForWriting(std::fstream& out, const std::string& path);

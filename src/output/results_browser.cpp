@@ -13,6 +13,7 @@
 #include "screen/graphics.h"
 #include "screen/keyboard.h"
 #include "screen/main_screen.h"
+#include "screen/main_window.h"
 #include "state/codes.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"
@@ -39,6 +40,13 @@ TPageKey WaitPageKey() {
     }
     Beep();
   }
+}
+
+// A report line as far as the screen's edge: nothing beyond it shows, so nothing beyond
+// it is laid out (a report file may hold a line of millions of characters).
+std::string OnScreen(const std::string& line) {
+  plat::Canvas& screen = ScreenCanvas();
+  return line.substr(0, screen.TextFit(line, screen.Width() - 10) + 1);
 }
 
 }  // namespace
@@ -68,7 +76,7 @@ void RedrawMainScreen() {
 
 void BrowseResults() {
   std::vector<std::string> lines;
-  if (!ReadReportLines(ReportFile.Name, lines)) {
+  if (ReportMissing || !ReadReportLines(ReportFile.Name, lines)) {
     Beep();
     ShowMessageAndWait(20, 200, W("BRAK WYNIKÓW!"), "", "");
     return;
@@ -90,7 +98,7 @@ void BrowseResults() {
       top = 48;
     }
     for (size_t i = 1; i <= k; ++i) {
-      const std::string& line = read + i <= count ? lines[read + i - 1] : std::string();
+      const std::string line = read + i <= count ? OnScreen(lines[read + i - 1]) : std::string();
       OutTextColor(AccentColor, 10, top + 12 * int(i), line);
       if (i > k - 4) last[i - (k - 3)] = line;
     }

@@ -3,6 +3,7 @@
 #include "output/results_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,19 +42,25 @@ std::string PageLabelLine(int page) {
   return date + label + std::to_string(page);
 }
 
+// A run that appended no report leaves the results file of an earlier run as it is.
+bool KeepEarlierResults(const std::vector<std::string>& collection, const TTextFile& out) {
+  std::error_code ec;
+  return collection.empty() && std::filesystem::exists(out.Name, ec);
+}
+
 }  // namespace
 
 void AppendResults() {
   std::vector<std::string> report;
-  if (!ReadReportLines(ReportFile.Name, report)) {
+  if (ReportMissing || !ReadReportLines(ReportFile.Name, report)) {
     ShowNoResults();
     return;
   }
-  const bool collected = AppendReportLines(ReportFile2.Name, report);
-  const bool kept = AppendReportLines(ResultsFile.Name, report);
-  if (!collected) ShowWriteFailure(ReportFile2.Name);
-  if (!kept) ShowWriteFailure(ResultsFile.Name);
-  if (!collected || !kept) return;
+  std::string failed;
+  if (!AppendReportLines({ReportFile2.Name, ResultsFile.Name}, report, failed)) {
+    ShowWriteFailure(failed);
+    return;
+  }
   CalcNumberText = std::to_string(CalcNumber);
   SavedCalcList += " " + CalcNumberText;
   ShowSavedCalcList();
@@ -62,7 +69,7 @@ void AppendResults() {
 void WriteResultsFile() {
   BuildReportHeader();
   std::vector<std::string> lines;
-  if (!ReadReportLines(ReportFile2.Name, lines)) return;
+  if (!ReadReportLines(ReportFile2.Name, lines) || KeepEarlierResults(lines, ResultsFile)) return;
   std::string text;
   for (const std::string& h : PrintHeaderLines) text += h + "\n";
   for (const std::string& line : lines) text += line + "\n";
@@ -74,7 +81,7 @@ void WriteResultsFile() {
 void WritePagedResultsFile(const TTextFile& out, const TTextFile& in) {
   BuildReportHeader();
   std::vector<std::string> lines;
-  if (!ReadReportLines(in.Name, lines)) return;
+  if (!ReadReportLines(in.Name, lines) || KeepEarlierResults(lines, out)) return;
   const std::string margin(CfgLeftMargin, ' ');
   ShowWaitNote();
   const int pageEnd = std::max<int>(CfgPageRows, 5) + 1;
@@ -112,7 +119,7 @@ void PrintResultsMenu() {
   MenuHotKeys[3] = 'N';
   byte choice = 1;
   ChooseFromMenu(3, 1, true, false, 20, 52, choice);
-  if (InputStatus == kInputMenuEsc || choice == 3) return;
+  if (InputStatus == kInputMenuEsc || choice == 3 || (choice == 2 && ReportMissing)) return;
   PrintResultsFile(choice == 1 ? ReportFile2 : ReportFile);
   OutTextField(0, AccentColor, 6, 200, 300, "------");
 }

@@ -102,7 +102,7 @@ int PrintTextLines(const std::vector<std::string>& lines, const plat::Font& font
   for (int i = 0; i <= 2; ++i) headerWidth = std::max(headerWidth, canvas.TextWidth(PrintHeaderLines[i]));
   const int pageWidth = printer.PageWidth(), pageHeight = printer.PageHeight();
   for (size_t i = 0; i < lines.size(); ++i)
-    if (canvas.TextWidth(lines[i]) > pageWidth - left - right)
+    if (canvas.TextFit(lines[i], pageWidth - left - right) < lines[i].size())
       plat::MessageBox(W("Linia ") + std::to_string(i) + W(" jest dłuższa niż szerokość strony"), kJobTitle,
                        plat::DialogButtons::Ok);
 
@@ -110,7 +110,10 @@ int PrintTextLines(const std::vector<std::string>& lines, const plat::Font& font
   canvas.font = font;
   canvas.brush.style = plat::BrushStyle::Clear;
   int pages = 1, row = 0;
-  auto printRow = [&](const std::string& s) { canvas.TextOut(left, top + row * h, s); };
+  // A line is laid out only as far as the edge of the paper: nothing beyond it shows.
+  auto printRow = [&](const std::string& s) {
+    canvas.TextOut(left, top + row * h, s.substr(0, canvas.TextFit(s, pageWidth - left) + 1));
+  };
   auto printHeader = [&] {
     canvas.font.color = plat::Rgb(0, 0, 128);
     for (row = 0; row <= 2; ++row) printRow(PrintHeaderLines[row]);

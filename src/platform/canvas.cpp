@@ -639,6 +639,16 @@ int Canvas::TextWidth(const std::string& s) {
   return int(std::lround(width));
 }
 
+size_t Canvas::TextFit(const std::string& s, int width) {
+  const ScaledFace& f = impl_->FaceOf(font);
+  double sum = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    sum += f.advance[static_cast<unsigned char>(s[i])];
+    if (std::lround(sum) > width) return i;
+  }
+  return s.size();
+}
+
 int Canvas::TextHeight(const std::string&) {
   const ScaledFace& f = impl_->FaceOf(font);
   return f.ascent + f.descent;

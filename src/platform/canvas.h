@@ -9,6 +9,7 @@
 //   Arc                          counter-clockwise arc of the ellipse in a box
 //   FloodFill                    fill with the brush up to a border colour
 //   TextOut, TextWidth, TextHeight   Windows-1250 text, top left at (x, y)
+//   TextFit                      how much of a text fits a width
 //   Pixel, SetPixel              single pixels
 //   CopyRect, StretchDraw        copy between canvases
 //   Texts                        what text is where (for tests and snapshots)
@@ -167,6 +168,10 @@ class Canvas {
   void TextOut(int x, int y, const std::string& s);
   int TextWidth(const std::string& s);
   int TextHeight(const std::string& s);
+  // The number of leading characters of s whose TextWidth is at most width: s.size()
+  // when all of s fits. Only the characters up to the first that does not fit are
+  // looked at.
+  size_t TextFit(const std::string& s, int width);
 
   Color Pixel(int x, int y) const;  // 0 outside the surface
   void SetPixel(int x, int y, Color c);

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 #include <jpeglib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -21,7 +22,11 @@ bool WriteReplacing(const std::string& path, F write) {
   std::string tmp = path + ".tmpXXXXXX";
   int fd = mkstemp(tmp.data());
   if (fd < 0) return false;
-  FILE* f = fdopen(fd, "wb");
+  // mkstemp makes the file for its owner alone; the picture gets the mode of any other
+  // file the program creates.
+  const mode_t mask = umask(0);
+  umask(mask);
+  FILE* f = fchmod(fd, 0666 & ~mask) == 0 ? fdopen(fd, "wb") : nullptr;
   if (!f) {
     close(fd);
     unlink(tmp.c_str());

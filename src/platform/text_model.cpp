@@ -2,6 +2,7 @@
 // what later fills and texts covered.
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "platform/canvas.h"
 
@@ -81,20 +82,24 @@ void TextModel::PutAll(int y, const std::vector<Cell>& cells) {
 void TextModel::AddCells(int x, int y, int cellWidth, int height, Color color, bool opaque,
                          const std::string& s) {
   if (s.empty() || cellWidth <= 0) return;
-  if (opaque) Cover({x, y, x + cellWidth * int(s.size()), y + height});
+  // The cells whose right edge an int holds, which is far beyond any surface.
+  const size_t n = size_t(std::clamp<int64_t>((int64_t(INT_MAX) - x) / cellWidth, 0, int64_t(s.size())));
+  if (n == 0) return;
+  const int end = x + cellWidth * int(n);
+  if (opaque) Cover({x, y, end, y + height});
   auto cell = [&](size_t i) { return Cell{x + int(i) * cellWidth, cellWidth, height, color, -1, s[i], s[i] == ' ', false}; };
   std::vector<Cell>& row = rows_[y];
   auto at = std::lower_bound(row.begin(), row.end(), x, ByX);
-  if (at == row.end() || at->x >= x + cellWidth * int(s.size())) {
+  if (at == row.end() || at->x >= end) {
     // Nothing there yet: all at once.
     size_t from = at - row.begin();
-    row.insert(at, s.size(), Cell{});
-    for (size_t i = 0; i < s.size(); ++i) row[from + i] = cell(i);
+    row.insert(at, n, Cell{});
+    for (size_t i = 0; i < n; ++i) row[from + i] = cell(i);
     maxW_ = std::max(maxW_, cellWidth);
     maxH_ = std::max(maxH_, height);
     return;
   }
-  for (size_t i = 0; i < s.size(); ++i) Put(y, cell(i), s[i] == ' ' && !opaque);
+  for (size_t i = 0; i < n; ++i) Put(y, cell(i), s[i] == ' ' && !opaque);
 }
 
 void TextModel::AddRun(const Rect& box, Color color, bool vertical, bool opaque, const std::string& s) {

@@ -26,3 +26,4 @@ std::string ResultsName, ElementName, JobNumber, CalcNumberText, DrawingNumberTe
 std::string SavedCalcList;
 byte NewResultFlag;
 byte UtilisationPending;
+byte ReportMissing;

@@ -27,3 +27,6 @@ extern byte NewResultFlag;
 // 1 from the raise of CalcNumber until the calculation shows its factor: the panel then
 // shows none.
 extern byte UtilisationPending;
+// 1 when the last calculation or text output could not write the working report whole:
+// whatever that file holds is then no current report.
+extern byte ReportMissing;

@@ -91,7 +91,7 @@ void ClearProgramData() {
            PrintPageNumber, CfgAutoNumbering, CfgFullOutput, CfgWriteWyn, CfgPaging, CfgDrawingToFile,
            CfgUtilisationLimit, UtilisationDesign, UtilisationCharacteristic, CfgPageRows, CfgLeftMargin,
            CfgTopMargin, CalcNumber, DrawingNumber, ResultsName, ElementName, JobNumber, CalcNumberText,
-           DrawingNumberText, SavedCalcList, NewResultFlag, UtilisationPending);
+           DrawingNumberText, SavedCalcList, NewResultFlag, UtilisationPending, ReportMissing);
   // state/sections.h
   ClearAll(ElementSectionTypes, SecD, SecH, SecB, SecBf, SecBf2, SecTf, SecTf2, SecT, SecR, SecTw, SecTmax,
            SecTmaxUsed, SecE, SecE2, SecYc, SecFlangeSlope, SecTeeCol7, SecHw, SecTwCheck, SecBGov, SecTGov, SecA,

@@ -144,6 +144,7 @@ bool RunTextOutput(const TStaticsView& view, const TStaticsWork& w) {
   const bool leftWithEsc = InputStatus == kInputMenuEsc;
   if (out.is_open()) out.close();
   written = written && !out.fail();
+  ReportMissing = !written;
   if (!written) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
   return !leftWithEsc;
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <string>
 
 #include "output/results_file.h"
@@ -39,6 +40,54 @@ TEST_F(ResultsFileTest, AppendingTwiceKeepsTheReportTwiceAndListsItsNumberTwice)
   EXPECT_EQ(Read("beznazwy.wyn"), "DAWNIEJ\nOBLICZENIE NR 7\nWYNIK 0.87\nOBLICZENIE NR 7\nWYNIK 0.87\n");
   EXPECT_EQ(SavedCalcList, " 7 7");
   EXPECT_EQ(ScreenCanvas().Texts().RowText(442), "7 7");
+}
+
+// A write that fails after n bytes of the append (the file-size limit set n bytes past
+// the old end of one file, as a full disk would stop it) leaves both files as they were
+// (a file the append created is gone again), names the file and lists no number.
+TEST_F(ResultsFileTest, AnAppendThatFailsPartWayLeavesBothFilesAsTheyWere) {
+  const std::string report = NumberedLines("RAPORT 7 WIERSZ", 200);
+  const std::string collected = "RAPORT 6\n", kept = "DAWNIEJ\n" + NumberedLines("STARY WIERSZ", 400);
+  ASSERT_GT(kept.size(), collected.size() + report.size());  // the collection fits below any limit here
+  struct TCase {
+    const char* failing;
+    bool collectionMissing;
+    size_t n;
+  };
+  const size_t r = report.size();
+  const TCase cases[] = {{"wyniki2.rob", false, 0},  {"wyniki2.rob", false, 1},  {"wyniki2.rob", false, r / 2},
+                         {"wyniki2.rob", false, r - 1}, {"wyniki2.rob", true, 1}, {"beznazwy.wyn", false, 0},
+                         {"beznazwy.wyn", false, 1}, {"beznazwy.wyn", false, r / 2}, {"beznazwy.wyn", false, r - 1}};
+  Write("wyniki1.rob", report);
+  CalcNumber = 7;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.failing) + (c.collectionMissing ? " missing" : "") + ", " + std::to_string(c.n));
+    Write("wyniki2.rob", collected);
+    if (c.collectionMissing) std::filesystem::remove("wyniki2.rob");
+    Write("beznazwy.wyn", kept);
+    const size_t before = std::string(c.failing) == "wyniki2.rob" ? (c.collectionMissing ? 0 : collected.size())
+                                                                   : kept.size();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{before + c.n, before + c.n};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      AppendResults();
+      const bool told = LogHas("BŁĄD ZAPISU PLIKU " + std::string(c.failing) + "!");
+      _exit(told && SavedCalcList.empty() && ScreenCanvas().Texts().RowText(442).empty() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(std::filesystem::exists("wyniki2.rob"), !c.collectionMissing);
+    EXPECT_EQ(Read("wyniki2.rob"), c.collectionMissing ? "" : collected);
+    EXPECT_EQ(Read("beznazwy.wyn"), kept);
+  }
+  AppendResults();  // without a limit both get the report
+  EXPECT_EQ(Read("wyniki2.rob"), collected + report);
+  EXPECT_EQ(Read("beznazwy.wyn"), kept + report);
+  EXPECT_EQ(SavedCalcList, " 7");
 }
 
 TEST_F(ResultsFileTest, AppendingWithoutAReportSaysSoAndWritesNothing) {
@@ -143,6 +192,29 @@ TEST_F(ResultsFileTest, PrintingTheCollectionMakesAPdfWithHeaderAndLines) {
   EXPECT_NE(text.find("SIGMA[MPa]=123.4"), std::string::npos);
   EXPECT_TRUE(LogHas("Linia 2 jest"));
   EXPECT_FALSE(LogHas("Linia 1 jest"));
+}
+
+// A current report of one line of 15 MiB: the line is told as longer than the page and
+// laid out only as far as the paper's edge, so it prints at once (laying out every
+// character took about 20 s here). A file larger than any report is none: it prints
+// nothing.
+TEST_F(ResultsFileTest, AHugeLineIsPrintedOnlyToThePapersEdge) {
+  Start("key B\nkey B\n");
+  Write("wyniki1.rob", "POCZATEK" + std::string(15 << 20, 'X') + "\nDRUGA LINIA\n");
+  const auto start = std::chrono::steady_clock::now();
+  PrintResultsMenu();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  ASSERT_TRUE(std::filesystem::exists("print1.pdf"));
+  EXPECT_LT(std::filesystem::file_size("print1.pdf"), 100000u);
+  EXPECT_TRUE(LogHas("Linia 0 jest"));
+  EXPECT_FALSE(LogHas("Linia 1 jest"));
+  const std::string text = Run("pdftotext -layout print1.pdf -");
+  EXPECT_NE(text.find("POCZATEK"), std::string::npos) << text;
+  EXPECT_NE(text.find("DRUGA LINIA"), std::string::npos);
+
+  Write("wyniki1.rob", std::string(17 << 20, 'X') + "\n");
+  PrintResultsMenu();
+  EXPECT_FALSE(std::filesystem::exists("print2.pdf"));
 }
 
 TEST_F(ResultsFileTest, CancelledPrintDialogPrintsNothing) {

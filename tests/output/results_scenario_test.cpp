@@ -106,6 +106,26 @@ TEST(ResultsScenario, BrowseFiftyLines) {
   EXPECT_FALSE(r.Shows("back", "RAPORT WIERSZ"));
 }
 
+// A report line of 15 MiB is shown, and laid out, only as far as the screen's edge; a
+// file larger than any report is none.
+TEST(ResultsScenario, BrowseAHugeLine) {
+  ScenarioOptions options;
+  options.copyLibrary = false;
+  options.files = {{"wyniki1.rob", std::string(15 << 20, 'A') + "\nDRUGA\n"}};
+  ScenarioResult r = RunScenario("key P\nsnap huge\nkey Esc\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string shown = r.TextAt("huge", 10, 8);
+  // The window's width (about 650 pixels) from x 10, 8 pixels to a character.
+  EXPECT_GE(shown.size(), 75u);
+  EXPECT_LE(shown.size(), 85u);
+  EXPECT_EQ(r.TextAt("huge", 10, 20), "DRUGA");
+
+  options.files = {{"wyniki1.rob", std::string(17 << 20, 'A') + "\n"}};
+  r = RunScenario("key P\nkey Space\n", options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_TRUE(r.HasMessage("BRAK WYNIKÓW!"));
+}
+
 // "DRUK." of the collection: one PDF with the header and the lines; a line wider than
 // the page is reported in a dialog and printed all the same.
 TEST(ResultsScenario, PrintTheCollection) {
@@ -124,4 +144,70 @@ TEST(ResultsScenario, PrintTheCollection) {
   bool reported = false;
   for (const std::string& l : r.log) reported |= l.find("Linia 2 jest d") != std::string::npos;
   EXPECT_TRUE(reported);
+}
+
+// The end of the program rewrites the results file from the reports appended in the
+// run; a run that appended none leaves the file of an earlier run as it is, plain and
+// in pages.
+TEST(ResultsScenario, ARunThatAppendedNothingLeavesTheResultsFile) {
+  const std::string earlier = "WYNIKI WCZESNIEJSZE\n" + Report(20);
+  for (int paging : {0, 1})
+    for (bool append : {false, true}) {
+      SCOPED_TRACE(std::to_string(paging) + (append ? " appended" : " nothing appended"));
+      ScenarioOptions options;
+      options.copyLibrary = false;
+      options.files = {{"wyniki1.rob", Report(3)}, {"konfig.prn", Config(paging, 63, 0, 0)}, {"beznazwy.wyn", earlier}};
+      ScenarioResult r = RunScenario(append ? "key S\nkey W\n" : "key W\n", options);
+      ASSERT_EQ(r.exitCode, 0) << r.errors;
+      const std::string kept = r.File("beznazwy.wyn");
+      if (append) {
+        EXPECT_EQ(kept.find("WYNIKI WCZESNIEJSZE"), std::string::npos);
+        EXPECT_EQ(kept.find(kTitle), 0u);
+        const std::string end = Report(3) + (paging ? "\f" : "");
+        ASSERT_GT(kept.size(), end.size());
+        EXPECT_EQ(kept.substr(kept.size() - end.size()), end);
+      } else {
+        EXPECT_EQ(kept, earlier);
+        EXPECT_FALSE(r.LogHas("file: beznazwy.wyn"));
+      }
+    }
+}
+
+// Under a file-size limit the append that crosses it is a failed write, not the end of
+// the program: the message names the file, neither file keeps the report, no number is
+// listed, and at the end the results file of the earlier run stays. The limit falls
+// inside the append to wyniki2.rob, inside the append to the results file and at its
+// very last byte; one above both lets the append through.
+TEST(ResultsScenario, AnAppendPastTheFileSizeLimitIsAFailedWrite) {
+  const std::string report = Report(2000), earlier = "WYNIKI WCZESNIEJSZE\n" + Report(4000);
+  const size_t r = report.size(), e = earlier.size();
+  ASSERT_GT(e, r);
+  struct TCase {
+    size_t limit;
+    const char* failing;  // nullptr: the append goes through
+  };
+  const TCase cases[] = {{r / 2, "wyniki2.rob"}, {e + r / 2, "beznazwy.wyn"}, {e + r - 1, "beznazwy.wyn"},
+                         {e + r, nullptr}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.limit);
+    ScenarioOptions options;
+    options.copyLibrary = false;
+    options.files = {{"wyniki1.rob", report}, {"konfig.prn", Config(0, 63, 0, 0)}, {"beznazwy.wyn", earlier}};
+    options.launcher = {"prlimit", "--fsize=" + std::to_string(c.limit)};
+    ScenarioResult run = RunScenario("key S\nsnap appended\nkey W\n", options);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    if (c.failing) {
+      EXPECT_TRUE(run.HasMessage(std::string("BŁĄD ZAPISU PLIKU ") + c.failing + "!"));
+      EXPECT_EQ(run.Messages().size(), 1u);
+      EXPECT_EQ(run.TextAt("appended", 458, 442), "");
+      EXPECT_EQ(run.File("wyniki2.rob"), "");
+      EXPECT_EQ(run.File("beznazwy.wyn"), earlier);
+    } else {
+      EXPECT_TRUE(run.Messages().empty());
+      EXPECT_EQ(run.TextAt("appended", 458, 442), "0");
+      EXPECT_EQ(run.File("wyniki2.rob"), report);
+      const std::string kept = run.File("beznazwy.wyn");
+      EXPECT_EQ(kept.substr(kept.size() - r), report);  // rewritten at the end: header + report
+    }
+  }
 }

@@ -1,5 +1,6 @@
 // Picture files: BMP, JPEG and PNG written from a canvas and read back.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,4 +89,21 @@ TEST_F(ImageFilesTest, FailuresLeaveNothingHalfWritten) {
   std::ofstream(dir + "/bad.jpg") << "not a jpeg";
   EXPECT_EQ(LoadJpeg(dir + "/bad.jpg"), nullptr);
   EXPECT_EQ(LoadBmp(dir + "/bad.jpg"), nullptr);
+}
+
+// Pictures get the mode of a plain file creation, 0666 less the umask, as every other
+// file of the program does.
+TEST_F(ImageFilesTest, PicturesFollowTheUmask) {
+  for (mode_t mask : {mode_t(022), mode_t(027), mode_t(0)}) {
+    SCOPED_TRACE(mask);
+    const mode_t old = umask(mask);
+    const bool saved = SaveBmp(c, dir + "/Ekran1.bmp") && SaveJpeg(c, dir + "/Ekran1.jpg") && SavePng(c, dir + "/a.png");
+    umask(old);
+    ASSERT_TRUE(saved);
+    for (const char* name : {"Ekran1.bmp", "Ekran1.jpg", "a.png"}) {
+      struct stat st {};
+      ASSERT_EQ(stat((dir + "/" + name).c_str(), &st), 0) << name;
+      EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask) << name;
+    }
+  }
 }

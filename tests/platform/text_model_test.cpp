@@ -1,6 +1,9 @@
 // The text model of a canvas: what text is where, and what later drawing covered.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "platform/canvas.h"
 #include "platform/text_encoding.h"
 
@@ -189,4 +192,16 @@ TEST_F(TextModelTest, FillsAndCopiesTakeWhatTheyHoldTheCentreOf) {
       EXPECT_EQ(fresh.Texts().RowText(item.y), item.text) << item.font << " filled from " << r.x1 << "," << r.y1;
     }
   }
+}
+
+// A text whose cells would reach past the largest int keeps only the cells an int can
+// place; nothing overflows on the way.
+TEST(TextModelCells, CellsBeyondTheLargestIntAreDropped) {
+  TextModel m;
+  m.AddCells(INT_MAX - 100, 0, 8, 13, 0, true, std::string(1000, 'X'));  // 12 cells end by INT_MAX
+  EXPECT_EQ(m.RowText(0), std::string(12, 'X'));
+  m.AddCells(0, 20, 100000, 13, 0, false, std::string(30000, 'Y'));  // 3e9 pixels long
+  EXPECT_EQ(m.RowText(20).size(), size_t(INT_MAX / 100000));
+  m.AddCells(INT_MAX - 4, 40, 8, 13, 0, false, "Z");  // no whole cell fits
+  EXPECT_EQ(m.RowText(40), "");
 }

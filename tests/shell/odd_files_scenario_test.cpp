@@ -127,3 +127,44 @@ TEST(OddFilesScenario, ReadOnlyFilesAreNotReplaced) {
   EXPECT_EQ(d.Read("beznazwy.wyn"), "STARE\n");
   EXPECT_FALSE(fs::exists(d.dir / "beznazwy.wyn.new"));
 }
+
+// A calculation whose report cannot be written (the working report made read-only, a
+// folder or a FIFO) still shows its factor, names the file, and leaves no report:
+// "DOPIS." then finds no results and appends nothing, neither the text that file held
+// before. The girder-to-beam joint of an IPE 200 on an IPE 300 under Vy = 40 kN.
+TEST(OddFilesScenario, ACalculationThatCannotWriteItsReportLeavesNone) {
+  const std::string calculation =
+      "key D\nkey K\nkey Down\nkey Enter\nkey Down 6\nkey Enter\nkey G\nkey Enter\n"
+      "key S\nkey Enter\nkey Enter\ntype 40\nkey Enter\nkey Esc\nkey R\nkey O\n"
+      "key K\nkey Down\nkey Enter\nkey Down 2\nkey Enter\nkey G\nkey Enter\n"
+      "key O\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key R\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\n"
+      "key B\nkey Enter\nsnap calc\nkey W\n";
+  struct TCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  };
+  const TCase cases[] = {
+      {"read-only",
+       [](const fs::path& p) {
+         std::ofstream(p) << "RAPORT WCZESNIEJSZY\n";
+         fs::permissions(p, fs::perms::owner_read | fs::perms::group_read);
+       }},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }},
+      {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OddDirectory d(true);
+    c.make(d.dir / "wyniki1.rob");
+    // A key for the write-error message, then "DOPIS." and a key for its message.
+    ScenarioResult r = d.Run(calculation + "key Space\nkey S\nsnap appended\nkey Space\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.TextAt("calc", 500, 408), "0.76");
+    EXPECT_TRUE(r.HasMessage("BŁĄD ZAPISU PLIKU wyniki1.rob!"));
+    EXPECT_TRUE(r.HasMessage("BRAK WYNIKÓW!"));
+    EXPECT_EQ(d.Read("wyniki2.rob"), "");
+    EXPECT_EQ(r.TextAt("appended", 458, 442), "");  // where the list of numbers starts
+    EXPECT_EQ(d.Read("beznazwy.wyn").find("RAPORT WCZESNIEJSZY"), std::string::npos);
+  }
+}

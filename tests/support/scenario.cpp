@@ -216,8 +216,10 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   const std::string keys = base + "/keys.txt", errFile = base + "/stderr.txt";
   WriteFile(keys, keyScript);
 
-  std::vector<std::string> args = {VELMIRA_RUNNER, "--workdir", r.workdir, "--keys", keys,
-                                   "--out",        r.outdir,   "--clock",  options.clock};
+  const std::vector<std::string> run = {VELMIRA_RUNNER, "--workdir", r.workdir, "--keys", keys,
+                                       "--out",        r.outdir,   "--clock",  options.clock};
+  std::vector<std::string> args = options.launcher;
+  args.insert(args.end(), run.begin(), run.end());
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -227,10 +229,10 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
   posix_spawn_file_actions_addopen(&actions, 1, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   pid_t pid;
-  int rc = posix_spawn(&pid, VELMIRA_RUNNER, &actions, nullptr, argv.data(), environ);
+  int rc = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (rc != 0) {
-    ADD_FAILURE() << "cannot start " << VELMIRA_RUNNER;
+    ADD_FAILURE() << "cannot start " << argv[0];
     return r;
   }
   auto deadline = std::chrono::steady_clock::now() + kTimeout;
@@ -296,11 +298,16 @@ bool LogHas(const std::string& text) {
 std::string LineWithNonNumber(const std::string& text) {
   // A Polish letter (a byte from 0x80 in Windows-1250) is a letter of the word too.
   auto letter = [](unsigned char c) { return std::isalpha(c) || c >= 0x80; };
+  // Character by character, without a copy per place: a report may hold a line of
+  // millions of characters.
+  auto is = [](const std::string& line, size_t i, const char* word) {
+    for (size_t k = 0; k < 3; ++k)
+      if (std::tolower((unsigned char)line[i + k]) != word[k]) return false;
+    return true;
+  };
   for (const std::string& line : Lines(text)) {
     for (size_t i = 0; i + 3 <= line.size(); ++i) {
-      std::string word = line.substr(i, 3);
-      for (char& c : word) c = char(std::tolower((unsigned char)c));
-      if (word != "inf" && word != "nan") continue;
+      if (!is(line, i, "inf") && !is(line, i, "nan")) continue;
       if (i > 0 && letter(line[i - 1])) continue;
       if (i + 3 < line.size() && letter(line[i + 3])) continue;
       return line;

@@ -28,6 +28,9 @@ struct ScenarioOptions {
   std::string clock = "2026-03-15 10:30:00";
   // Empty: a fresh temporary folder per run; else this existing folder.
   std::string workdir;
+  // A command that starts the runner, its arguments followed by the runner's (such as
+  // {"prlimit", "--fsize=4096"}); empty: the runner is started itself.
+  std::vector<std::string> launcher;
 };
 
 // The pixels of a snap's PNG as 0xRRGGBB (plat::Color), row by row; empty when there is

@@ -19,6 +19,7 @@
 // ---- Report file and skeleton ----
 
 void StartReportFile() {
+  ReportMissing = 1;
   OpenReportForWriting(ReportFile.Stream, ReportFile.Name);
 }
 
@@ -46,9 +47,10 @@ void WriteCalcBrokenOff() { WriteReportLine("OBLICZENIA PRZERWANE!"); }
 
 void CloseReportFile() {
   std::fstream& out = ReportFile.Stream;
-  if (!out.is_open()) return;
-  out.close();
-  if (out.fail()) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
+  // A report file that never opened failed as well.
+  if (out.is_open()) out.close();
+  ReportMissing = out.fail();
+  if (ReportMissing) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
 }
 
 // ---- Report texts ----

@@ -42,6 +42,7 @@
 // ---- Report file and skeleton ----
 
 // ReportFile ("wyniki1.rob") emptied and opened for writing; it holds one report.
+// ReportMissing := 1 until CloseReportFile has the report whole.
 void StartReportFile();
 // CalcNumber + 1 and CalcNumberText its digits; UtilisationPending := 1 and the
 // panel's utilisation field blanked.
@@ -52,7 +53,8 @@ void WriteReportHead(bool spaced);
 void WriteReportEnd(bool spaced);
 // The line that ends a report refused after its head.
 void WriteCalcBrokenOff();
-// Closes ReportFile; a report that could not be written whole is named in a message.
+// Closes ReportFile. A report that could not be written whole (the file did not open,
+// or a write failed) is named in a message and stays marked missing (ReportMissing).
 void CloseReportFile();
 
 // ---- Report texts ----
