@@ -216,9 +216,7 @@ TEST_F(EndPlateLayoutTest, DistanceRangesOfTheILayouts) {
     if (a[0] == 0) a[0] = c.a1min;
     ExpectStored({a[0], a[1]}, c.c, c.name);
     EXPECT_EQ(NewBeeps(), c.beeps + int(c.messages.size())) << c.name;
-    std::vector<std::string> expected;
-    for (const std::string& m : c.messages) expected.push_back(plat::Cp1250ToUtf8(m));
-    EXPECT_EQ(Messages(), expected) << c.name;
+    EXPECT_EQ(Messages(), c.messages) << c.name;
   }
 }
 

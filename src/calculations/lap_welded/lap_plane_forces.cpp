@@ -34,7 +34,7 @@ void InputForceEccentricity(TLapWeldCalc& c) {
   double e = SecH[1] / 2, w = SecH[1], turn = 0;
   std::string label;
   if ((t >= 1 && t <= 4) || t == kSecWeldedI) {
-    label = "I SIŁY Vprzylg";
+    label = W("I SIŁY Vprzylg");
   } else if ((t == kSecChannel || t == kSecChannelE) && pos == 2) {
     e = SecE[1], w = SecBf[1], turn = 90;
   } else if (t >= 7 && t <= 10) {
@@ -46,7 +46,7 @@ void InputForceEccentricity(TLapWeldCalc& c) {
   } else if (t == kSecCircularTube) {
     e = SecD[1] / 2, w = SecD[1];
   } else if ((t == kSecWeldedBox || t == kSecChannelBox) && pos == 2) {
-    e = SecB[1] / 2, w = SecB[1], turn = 90, label = "I SIŁY Vprzylg";
+    e = SecB[1] / 2, w = SecB[1], turn = 90, label = W("I SIŁY Vprzylg");
   } else if (t == kSecPlate) {
     e = SecTw[1] / 2, w = SecTw[1], turn = 90;
   }
