@@ -77,7 +77,7 @@ def ipe(row_down):
 
 
 def kind1(rng):
-    # An IPE of St3 on an end plate, fillet welds from the throat menu.
+    # An IPE on an end plate of St3, fillet welds from the throat menu.
     return (ipe(rng.choice([5, 6, 7])) + steel(rng) + "key S\n" +
             typed(rng.choice([0, 50, 100, 200, 400]), rng.choice([0, 20, 50, 100]), rng.choice([0, 40, 80, 150])) +
             "key Enter\nkey Enter\nkey R\nkey P\nkey B\nkey B\n" + typed(rng.choice([20, 25])) +
@@ -86,10 +86,9 @@ def kind1(rng):
 
 
 def kind2(rng):
-    lead = "key S\n"
     if rng.random() < 0.5:
         # Welded cover plates (TYP 2) on an IPE, at their offered sizes and lengths.
-        return (ipe(rng.choice([5, 6, 7])) + steel(rng) + lead +
+        return (ipe(rng.choice([5, 6, 7])) + steel(rng) + "key S\n" +
                 typed(rng.choice([50, 150, 250]), rng.choice([0, 40, 80]), rng.choice([0, 50, 100])) +
                 "key Esc\nkey R\nkey Down\nkey Enter\n"
                 "key N\ntype 2\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey Enter\nkey G\nkey Enter\n"
@@ -98,7 +97,7 @@ def kind2(rng):
                 "key L\n")
     # An IPE 300 lapped two-sided on the IPE, c = 20 mm, no gusset, the four welds.
     angle = rng.choice(["90", "90", "60", "75"])
-    return (ipe(2) + steel(rng) + lead + typed(rng.choice([50, 150, 300])) + "key Esc\nkey R\nkey Down\nkey Enter\n"
+    return (ipe(2) + steel(rng) + "key S\n" + typed(rng.choice([50, 150, 300])) + "key Esc\nkey R\nkey Down\nkey Enter\n"
             "key K\nkey Down\nkey Enter\nkey Down 6\nkey Enter\nkey G\nkey Enter\n"
             "key O\ntype 2\nkey Enter\nkey Backspace 5\ntype " + angle + "\nkey Enter\n" +
             ("" if angle == "90" else "key Enter\n") + "type 20\nkey Enter\nkey Backspace 5\ntype 0\nkey Enter\n"
