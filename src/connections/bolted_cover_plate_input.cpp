@@ -18,7 +18,7 @@
 
 namespace {
 
-int Round(double v) { return static_cast<int>(std::lrint(v)); }
+int Round(double v) { return RoundToInt(v); }
 
 // The sketch sizes in pixels at the section's drawing scale.
 struct TSketch {
@@ -106,7 +106,7 @@ void InputCoverPlatesOrStiffener(byte variant) {
         return;
       }
     }
-    arrangement = static_cast<int>(std::lrint(v));
+    arrangement = RoundToInt(v);
     if (t == kSecPlate && arrangement == 2) arrangement = 3;
   }
   ClearWorkArea();

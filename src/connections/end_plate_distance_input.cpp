@@ -46,7 +46,7 @@ TDistanceField Field(const std::string& label, double start, double lo, double h
 }
 
 // The message of colliding rows; the form goes back to field `back`.
-std::function<int()> CollisionCheck(std::function<bool()> collides, const char* message, int back) {
+std::function<int()> CollisionCheck(std::function<bool()> collides, const std::string& message, int back) {
   return [=] {
     if (!collides()) return -1;
     ShowMessageAndWait(20, 450, message, "", "");
@@ -103,7 +103,7 @@ bool InputEndPlateDistances(const TEndPlateI& g) {
       hint = GrowHint(k.D4);
     };
     if (t == 9)
-      a.check = CollisionCheck([&f, k, c1] { return f[c1].value < 3 * k.P; }, "ZA MAŁE c3 c3<a minimum", c1);
+      a.check = CollisionCheck([&f, k, c1] { return f[c1].value < 3 * k.P; }, W("ZA MAŁE c3 c3<a minimum"), c1);
     f.push_back(a);
   }
   if (t == 9) {
@@ -120,14 +120,14 @@ bool InputEndPlateDistances(const TEndPlateI& g) {
     c3 = int(f.size());
     TDistanceField a = Field("c3[mm]=", k.P, k.P, k.P + k.D2, GrowHint(k.D2));
     a.check = CollisionCheck([&f, k, c1, c3] { return f[c1].value - f[c3].value < k.P; },
-                             "ZA MAŁE c4=c1-c3 c4<a minimum", c1);
+                             W("ZA MAŁE c4=c1-c3 c4<a minimum"), c1);
     f.push_back(a);
   }
   if (IsOneOf(t, {7, 8})) {
     c4 = int(f.size());
     TDistanceField a = Field("c4[mm]=", k.P, k.P, k.P + k.D2, GrowHint(k.D2));
     a.check = CollisionCheck([&f, k, c1, c3, c4] { return f[c1].value - f[c3].value - f[c4].value < k.P; },
-                             "ZA MAŁE c5=c1-c3-c4 c5<a minimum", c1);
+                             W("ZA MAŁE c5=c1-c3-c4 c5<a minimum"), c1);
     f.push_back(a);
   }
 
@@ -178,7 +178,7 @@ bool InputEndPlateDistancesT(const TEndPlateI& g) {
     c3 = int(f.size());
     TDistanceField a = Field("c3[mm]=", k.P, k.P, k.P + k.D2, GrowHint(k.D2));
     a.check = CollisionCheck([&f, k, c1, c3] { return f[c1].value - f[c3].value < k.P; },
-                             "ZA MAŁE c4=c1-c3 c4<a minimum", c5);
+                             W("ZA MAŁE c4=c1-c3 c4<a minimum"), c5);
     f.push_back(a);
   }
   if (IsOneOf(t, {6, 7})) {
@@ -186,7 +186,7 @@ bool InputEndPlateDistancesT(const TEndPlateI& g) {
     TDistanceField a = Field("c4[mm]=", k.P, k.P, k.P + k.D2, GrowHint(k.D2));
     a.check = CollisionCheck(
         [&f, c1, c3, c4] { return f[c1].value - f[c3].value - f[c4].value < -f[c1].value; },
-        "ZA MAŁE c6=c1-c3-c4 c6<-c1", c1);
+        W("ZA MAŁE c6=c1-c3-c4 c6<-c1"), c1);
     f.push_back(a);
   }
 

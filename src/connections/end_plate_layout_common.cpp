@@ -50,7 +50,7 @@ void WriteEndPlateSizeText(double widthMm, double heightMm) {
 
 int TruncateWhole(double x) {
   const double r = std::round(x);
-  return int(std::fabs(x - r) <= 1e-9 * std::max(1.0, std::fabs(x)) ? r : std::trunc(x));
+  return RoundToInt(std::fabs(x - r) <= 1e-9 * std::max(1.0, std::fabs(x)) ? r : std::trunc(x));
 }
 
 bool AskLayoutTypeNumber(const TTypeBox& box, int& value, const std::function<bool(int)>& accepted) {

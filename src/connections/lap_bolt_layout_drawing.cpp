@@ -25,9 +25,9 @@
 
 namespace {
 
-int Round(double v) { return static_cast<int>(std::lrint(v)); }
-int LowerMm(double cm) { return static_cast<int>(std::ceil(10 * cm - 0.001)); }
-int UpperMm(double cm) { return static_cast<int>(std::floor(10 * cm + 0.001)); }
+int Round(double v) { return RoundToInt(v); }
+int LowerMm(double cm) { return RoundToInt(std::ceil(10 * cm - 0.001)); }
+int UpperMm(double cm) { return RoundToInt(std::floor(10 * cm + 0.001)); }
 
 // One spacing field: its line, prompt and sign of the change, and, computed when the
 // field is reached, its value and range in mm; store takes the accepted mm value.
@@ -68,7 +68,7 @@ bool InputSpacingFields(std::vector<TSpacingField>& fields) {
       --i;
       continue;
     }
-    f.store(static_cast<int>(std::lrint(v)));
+    f.store(RoundToInt(v));
     ++i;
   }
   return true;

@@ -25,7 +25,7 @@
 
 namespace {
 
-int Round(double v) { return static_cast<int>(std::lrint(v)); }
+int Round(double v) { return RoundToInt(v); }
 
 // One number field of a count; false after Esc (or the program closing).
 bool InputCount(double& value, int x, int width) {

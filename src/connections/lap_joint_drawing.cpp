@@ -127,16 +127,16 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   TLapDrawing s;
   s.B = view == 2 ? bwn : bfn;
   const double A = view == 2 ? aw - l1 : af - l1;
-  int w = static_cast<int>(std::lrint(200 * zoom));
+  int w = RoundToInt(200 * zoom);
   if (w > 400) w = 385;
   const double z0 = zoom;
   zoom = z0 * 50 / (SecDrawScale[1] * Hh);
   if ((SecDrawScale[1] * L + 10) * zoom > w) zoom = w / (SecDrawScale[1] * L + 10);
   s.px = zoom * SecDrawScale[1];
-  s.C = static_cast<int>(std::lrint(1.15 * s.px * Hh));
-  s.Lp = static_cast<int>(std::lrint(s.px * L));
-  s.g = static_cast<int>(std::lrint(s.px * l1));
-  if (variant == 0) s.g = std::min(s.g, static_cast<int>(std::lrint(10 * zoom)));
+  s.C = RoundToInt(1.15 * s.px * Hh);
+  s.Lp = RoundToInt(s.px * L);
+  s.g = RoundToInt(s.px * l1);
+  if (variant == 0) s.g = std::min(s.g, RoundToInt(10 * zoom));
   g = s.g;
 
   const byte t = ElementSectionTypes[1];
@@ -148,7 +148,7 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   auto member = [&](bool visible) {
     DrawMemberSideView(AccentColor, side, 1, zoom, 90, 0, x - s.g, y, s.Lp, visible, false);
   };
-  auto round = [&](double v) { return static_cast<int>(std::lrint(v)); };
+  auto round = [&](double v) { return RoundToInt(v); };
   int D = 0;
   if (view == 1) {
     if (IsChannel(t) && twn > 0 && bwn > 0) {

@@ -68,7 +68,7 @@ void DefineRolledLapWelds() {
     }
     InputLapWeldGeometry(220, 300, 3, zoom, choice, GussetPlateWidth, LapDimC, 1.0);
     if (std::ceil(10 * LapCornerY[3] - 1e-9) < std::floor(10 * LapCornerY[2] + 1e-9)) {
-      ShowMessageAndWait(20, 200, "NIEDOZWOLONA GEOMETRIA POŁĄCZENIA!", "", "");
+      ShowMessageAndWait(20, 200, W("NIEDOZWOLONA GEOMETRIA POŁĄCZENIA!"), "", "");
       InputStatus = kInputAbandoned;
       break;
     }

@@ -54,6 +54,6 @@ void DrawWeldLabel(byte colour, char kind, const std::string& text, double value
   SetColor(colour);
   const int o = x >= wx ? -3 : (kind == 'o' ? 31 : 60);
   OutTextXY(x - o - 3, sy - 10, text);
-  if (kind == 'p') OutTextXY(x - o + 28, sy - 10, FormatInt(long(IntPart(10 * value))));
+  if (kind == 'p') OutTextXY(x - o + 28, sy - 10, FormatReal(IntPart(10 * value), 0, 0));
   SetColor(saved);
 }

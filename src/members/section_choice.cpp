@@ -20,7 +20,7 @@ namespace {
 
 TWorkSection& Work = WorkSection;
 
-const char* const kRolledItems[kSecUnequalAngle + 1] = {"",
+const std::string kRolledItems[kSecUnequalAngle + 1] = {"",
                                       "I Ip        *",
                                       "IPE         *",
                                       "HEB         *",
@@ -31,14 +31,14 @@ const char* const kRolledItems[kSecUnequalAngle + 1] = {"",
                                       "1/2IPE      *",
                                       "1/2HEB      *",
                                       "TEOWNIK WYS.*",
-                                      "KĄTOWNIK R.   *",
-                                      "KĄTOWNIK NIER.*"};
+                                      W("KĄTOWNIK R.   *"),
+                                      W("KĄTOWNIK NIER.*")};
 
-const char* const kWeldedItems[kSecITeeRibBottom - kSecUnequalAngle + 1] = {
-    "",          "I BISYMETR.   $", "I SYMETR.     $", "RURA KOLISTA  $", "KRZYŻOWY      $",
-    "RURA PROSTOK. $", "TEOWNIK       $", "PRZ. SKRZYNK. $", "PRZ. Z [] WAL.$", "KRZYŻ.- I WAL.$",
-    "KRZYŻ.- I SPA.$", "BLACHA/PŁASKOW.", "I BISYM.+ŻG.  $", "I BISYM.+ŻGD. $", "I BISYM.+ŻD.  $",
-    "PŁASKOW.+Ż.   $", "I BIS.+ŻG. T  $", "I BIS.+ŻGD.T  $", "I BIS.+ŻD. T  $"};
+const std::string kWeldedItems[kSecITeeRibBottom - kSecUnequalAngle + 1] = {
+    "",          "I BISYMETR.   $", "I SYMETR.     $", "RURA KOLISTA  $", W("KRZYŻOWY      $"),
+    "RURA PROSTOK. $", "TEOWNIK       $", "PRZ. SKRZYNK. $", "PRZ. Z [] WAL.$", W("KRZYŻ.- I WAL.$"),
+    W("KRZYŻ.- I SPA.$"), W("BLACHA/PŁASKOW."), W("I BISYM.+ŻG.  $"), W("I BISYM.+ŻGD. $"), W("I BISYM.+ŻD.  $"),
+    W("PŁASKOW.+Ż.   $"), W("I BIS.+ŻG. T  $"), W("I BIS.+ŻGD.T  $"), W("I BIS.+ŻD. T  $")};
 
 // The section-type menu of a context: title, items with their type codes, position.
 struct TTypeMenu {
@@ -55,13 +55,13 @@ void AddItem(TTypeMenu& m, const std::string& text, byte type) {
   m.types[m.count] = type;
 }
 
-void AddRolledItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kRolledItems[type]), type); }
+void AddRolledItem(TTypeMenu& m, byte type) { AddItem(m, kRolledItems[type], type); }
 
 void AddRolledItems(TTypeMenu& m, int last) {
   for (int i = kSecNormalI; i <= last; ++i) AddRolledItem(m, byte(i));
 }
 
-void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, plat::Utf8ToCp1250(kWeldedItems[type - kSecUnequalAngle]), type); }
+void AddWeldedItem(TTypeMenu& m, byte type) { AddItem(m, kWeldedItems[type - kSecUnequalAngle], type); }
 
 TTypeMenu TypeMenuOfContext(byte context) {
   TTypeMenu m;
@@ -131,7 +131,7 @@ void RunTypeMenu(const TTypeMenu& m, byte& item, bool drawOnly) {
 // withWeldedI); item receives the choice.
 void RunFamilyMenu(int first, int last, bool withWeldedI, word x, word y, byte& item) {
   int n = 0;
-  for (int i = first; i <= last; ++i) MenuItems[++n] = plat::Utf8ToCp1250(kRolledItems[i]);
+  for (int i = first; i <= last; ++i) MenuItems[++n] = kRolledItems[i];
   if (withWeldedI) MenuItems[++n] = "I BISYMETR. $";
   ChooseFromMenu(byte(n), item, false, false, x, y, item);
 }

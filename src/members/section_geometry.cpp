@@ -155,7 +155,7 @@ void CalcCentroidOffsets(byte n, int& dx, int& dy, double scale) {
 
 int RoundUpAway(double x) {
   double m = SnapToWhole(std::fabs(x));
-  int whole = int(std::ceil(m));
+  int whole = RoundToInt(std::ceil(m));
   return x < 0 ? -whole : whole;
 }
 

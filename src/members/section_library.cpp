@@ -94,6 +94,87 @@ bool ParseRow(const std::string& line, byte k, TWalRow& row, std::string& error)
   return true;
 }
 
+// What a row of a family must hold, by the columns of its file (0-based): values that
+// must be positive, values that may be 0 but not negative, lengths, the walls and the
+// centroid inside the outline, and the area and second moments that the outline bounds.
+struct TWallRule {
+  const char* text;  // the rule as shown: "2tf<h"
+  double times;
+  int thin, outer;  // times * column thin < column outer
+};
+struct TRowRules {
+  byte k;
+  std::vector<int> positive, nonNegative, lengths;
+  std::vector<TWallRule> walls;
+  int height, width, area;  // the bounding box and the area
+  std::vector<int> moments;
+};
+
+const TRowRules kRowRules[] = {
+    // I-sections: h bf tw tf r alfa A Jx Jy
+    {11, {0, 1, 2, 3, 6, 7, 8}, {4, 5}, {0, 1, 2, 3, 4},
+     {{"tw<bf", 1, 2, 1}, {"2tf<h", 2, 3, 0}}, 0, 1, 6, {7, 8}},
+    // channels: h bf tw tf r alfa A Jx Jy, e from the back of the web in column 12
+    {13, {0, 1, 2, 3, 6, 7, 8, 12}, {4, 5}, {0, 1, 2, 3, 4, 12},
+     {{"tw<bf", 1, 2, 1}, {"2tf<h", 2, 3, 0}, {"e<bf", 1, 12, 1}}, 0, 1, 6, {7, 8}},
+    // tees: h bf tw tf r e alfa beta A Jx Jy
+    {12, {0, 1, 2, 3, 5, 8, 9, 10}, {4, 6, 7}, {0, 1, 2, 3, 4, 5},
+     {{"tw<bf", 1, 2, 1}, {"tf<h", 1, 3, 0}, {"e<h", 1, 5, 0}}, 0, 1, 8, {9, 10}},
+    // equal angles: a t r e A J J
+    {7, {0, 1, 3, 4, 5, 6}, {2}, {0, 1, 2, 3},
+     {{"t<a", 1, 1, 0}, {"e<a", 1, 3, 0}}, 0, 0, 4, {5, 6}},
+    // unequal angles: h b t r, e from the back of b, e from the back of h, tan alfa, A Jx' Jy'
+    {10, {0, 1, 2, 4, 5, 7, 8, 9}, {3, 6}, {0, 1, 2, 3, 4, 5},
+     {{"t<b", 1, 2, 1}, {"t<h", 1, 2, 0}, {"e<h", 1, 4, 0}, {"e<b", 1, 5, 1}}, 0, 1, 7, {8, 9}},
+};
+
+// No length of a rolled section exceeds what the welded-section forms take (9999.9 mm).
+constexpr double kMaxLength = 1000;  // cm
+
+// Checks the numbers of a row of a file with k numbers a row. On a fault returns false
+// with the reason in error, the field counted from 1 as the reader counts it.
+bool CheckRowValues(byte k, const TWalRow& row, std::string& error) {
+  const TRowRules* rules = nullptr;
+  for (const TRowRules& r : kRowRules)
+    if (r.k == k) rules = &r;
+  if (!rules) return true;
+  auto v = [&row](int column) { return row.values[column + 1]; };
+  auto field = [](int column) { return W("POLE ") + std::to_string(column + 1); };
+  for (int c : rules->positive)
+    if (!(v(c) > 0)) {
+      error = field(c) + W(" NIE JEST DODATNIE");
+      return false;
+    }
+  for (int c : rules->nonNegative)
+    if (v(c) < 0) {
+      error = field(c) + W(" JEST UJEMNE");
+      return false;
+    }
+  for (int c : rules->lengths)
+    if (v(c) > kMaxLength) {
+      error = field(c) + W(" WIĘKSZE NIŻ 10 m");
+      return false;
+    }
+  for (const TWallRule& w : rules->walls)
+    if (!(w.times * v(w.thin) < v(w.outer))) {
+      error = W("NIESPEŁNIONE ") + w.text;
+      return false;
+    }
+  // No part of the section lies outside its outline: the area is at most the box's, and
+  // no fibre lies farther from the centroid than the box's diagonal.
+  const double h = v(rules->height), b = v(rules->width), A = v(rules->area);
+  if (A > h * b) {
+    error = field(rules->area) + W(" ZA DUŻE DLA WYMIARÓW PRZEKROJU");
+    return false;
+  }
+  for (int c : rules->moments)
+    if (v(c) > A * (h * h + b * b)) {
+      error = field(c) + W(" ZA DUŻE DLA WYMIARÓW PRZEKROJU");
+      return false;
+    }
+  return true;
+}
+
 // Reads and checks the whole file. On a fault returns false with the line and reason.
 bool ReadWalRows(std::istream& file, byte k, std::vector<TWalRow>& rows, int& errorLine,
                  std::string& error) {
@@ -125,7 +206,7 @@ bool ReadWalRows(std::istream& file, byte k, std::vector<TWalRow>& rows, int& er
   rows.resize(count);
   for (int i = 0; i < count; ++i) {
     errorLine = i + 3;
-    if (!ParseRow(lines[i + 2], k, rows[i], error)) return false;
+    if (!ParseRow(lines[i + 2], k, rows[i], error) || !CheckRowValues(k, rows[i], error)) return false;
   }
   return true;
 }

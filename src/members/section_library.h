@@ -11,8 +11,9 @@
 // titled MenuTitle, opening on WorkSection.WalRow, and reads the chosen row into
 // WorkSection.WalValues[1..k] and WorkSection.Name (blanks removed).
 // InputStatus 0 chosen, 10 the list left with Esc, 1 the file missing or refused as
-// malformed (a message was shown; nothing in WorkSection was changed but the name,
-// which is emptied).
+// malformed, a row that is no section included (a size that is not positive, walls
+// that do not fit: a message names the line; nothing in WorkSection was changed but
+// the name, which is emptied).
 void ReadWalFile(byte k);
 
 void PickRolledINormal();    // DNOR.WAL, kSecNormalI

@@ -282,8 +282,11 @@ void ShowKeyHint(int x, int y, const std::string& s, int left, int up, int down,
 
 double IntPart(double x) { return std::trunc(x); }
 
-// To nearest, an exact half to the even neighbour (the default rounding mode).
-int RoundToInt(double x) { return int(std::lrint(x)); }
+int RoundToInt(double x) {
+  constexpr double kLimit = 32767;
+  if (std::isnan(x)) return 0;
+  return int(std::lrint(std::clamp(x, -kLimit, kLimit)));  // the default rounding mode: ties to even
+}
 
 // Exact at 0, 90, 180 and 270 degrees.
 void SinCosDeg(double angleDeg, double& sinV, double& cosV) {

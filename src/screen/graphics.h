@@ -46,5 +46,9 @@ void Delay(int ms);
 void Beep();
 void ShowKeyHint(int x, int y, const std::string& s, int left, int up, int down, int right);
 double IntPart(double x);
+// x to the nearest whole number, an exact half to the even one, held within ±32767 (no
+// pixel, mm or count of the program comes near): a damaged size gives a point far off
+// the screen, not an undefined conversion or an overflowing sum; no number gives 0.
+// Every conversion of a real to a pixel goes through it.
 int RoundToInt(double x);
 void SinCosDeg(double angleDeg, double& sinV, double& cosV);

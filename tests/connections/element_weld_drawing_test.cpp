@@ -37,9 +37,10 @@ class ElementWeldDrawingTest : public ScreenTest {
   }
 };
 
-// Every type labels each of its weld groups; the pictures are saved for a look.
+// Every type labels each of its weld groups; the pictures are saved for a look in the
+// build folder, pictures/weld-drawings.
 TEST_F(ElementWeldDrawingTest, EveryTypeLabelsItsWeldGroups) {
-  const std::string dir = (std::filesystem::temp_directory_path() / "vel-mira-weld-drawings").string();
+  const std::string dir = std::string(VELMIRA_BUILD_DIR) + "/pictures/weld-drawings";
   std::filesystem::create_directories(dir);
   for (byte type = 1; type <= 30; ++type) {
     SCOPED_TRACE(int(type));

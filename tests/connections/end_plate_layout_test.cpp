@@ -8,14 +8,17 @@
 
 #include "../members/section_samples.h"
 #include "../screen/screen_fixture.h"
+#include "connections/element_weld_drawing.h"
 #include "connections/end_plate_layout_common.h"
 #include "connections/end_plate_layouts.h"
+#include "connections/weld_symbols.h"
 #include "platform/headless/headless.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"
 #include "state/end_plate.h"
 #include "state/joint.h"
 #include "state/menus.h"
+#include "state/report.h"
 #include "state/sections.h"
 #include "state/welds.h"
 
@@ -160,6 +163,20 @@ TEST_F(EndPlateLayoutTest, TypeChoiceOfTheRibbedISections) {
   }
 }
 
+// A section of absurd size (as a damaged library row once gave) is laid out and drawn
+// with every coordinate held in range: no undefined float-to-integer conversion.
+TEST_F(EndPlateLayoutTest, AbsurdSizesAreDrawnWithoutUndefinedConversions) {
+  for (double h : {1e30, -1e30}) {
+    Start("");
+    PutWeldedI(13, h, 30, 1.2, 1.0);
+    SetThroats(0.5, 0.4, 0.4);
+    LayoutEndPlateBoltsI(0, TLayoutMode::Display, 0.8);
+    LayoutEndPlateBoltsI(1, TLayoutMode::Display, 2.8);
+    DrawWeldLabel(AccentColor, 'p', "5", h, 200, 250, 300);
+    DrawSectionWithWelds(1, true, true);
+  }
+}
+
 // Type 1 on ribs on both flanges: the plate ends at the rib ends, (h / 2 + B) / s.
 TEST_F(EndPlateLayoutTest, TypeOneEndsAtTheRibEnds) {
   Start("");
@@ -216,9 +233,7 @@ TEST_F(EndPlateLayoutTest, DistanceRangesOfTheILayouts) {
     if (a[0] == 0) a[0] = c.a1min;
     ExpectStored({a[0], a[1]}, c.c, c.name);
     EXPECT_EQ(NewBeeps(), c.beeps + int(c.messages.size())) << c.name;
-    std::vector<std::string> expected;
-    for (const std::string& m : c.messages) expected.push_back(plat::Cp1250ToUtf8(m));
-    EXPECT_EQ(Messages(), expected) << c.name;
+    EXPECT_EQ(Messages(), c.messages) << c.name;
   }
 }
 

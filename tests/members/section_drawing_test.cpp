@@ -139,11 +139,12 @@ TEST_F(SectionDrawingTest, OtherTypeCodesDrawNothing) {
 }
 
 // Every type in three views: each drawing's larger extent is 100 x scale pixels and
-// stays in its cell; the pages are saved as PNG for a look.
+// stays in its cell; the pages are saved as PNG for a look in the build folder,
+// pictures/sections.
 TEST_F(SectionDrawingTest, GalleryOfEveryTypeInThreeViews) {
   const double scale = 0.7;
   const int cell = 104;
-  std::string dir = (std::filesystem::temp_directory_path() / "vel-mira-sections").string();
+  std::string dir = std::string(VELMIRA_BUILD_DIR) + "/pictures/sections";
   std::filesystem::create_directories(dir);
   int page = 0, slot = 0;
   for (byte type = 1; type <= 30; ++type) {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -147,4 +149,81 @@ TEST_F(SectionLibraryTest, FiftyTwoRowsAndTrailingBlankLinesAreAccepted) {
   Pick(PickRolledHEA, "key Down 47\nkey Enter\n");
   EXPECT_EQ(InputStatus, 0);
   EXPECT_EQ(WorkSection.Name, "HEA151");
+}
+
+// A row whose numbers cannot describe its section is refused as a field that is no
+// number is: the file and the line named, nothing read. Values that may be 0 (a root
+// radius, a flange slope) are taken.
+TEST_F(SectionLibraryTest, DamagedRowsAreRefusedWithTheirLine) {
+  struct Family {
+    const char* file;
+    void (*opener)();
+    const char* row;  // a sound row, name included
+  };
+  const Family I = {"DIPE.WAL", PickRolledIPE, "30 15 0.71 1.07 1.5 0 53.8 8360 604 0 0 300"};
+  const Family channel = {"CEKO.WAL", PickChannelEconomic, "10 5.5 0.45 0.75 1 0 12.5 207 38.3 0 0 0 1.91 100"};
+  const Family tee = {"THEB.WAL", PickHalfHEB, "10 20 0.9 1.5 1.8 1.7 0 0 39.1 270 1000 0 200"};
+  const Family angle = {"KROW.WAL", PickAngleEqual, "8 0.8 1 2.26 12.3 115 29.9 80x80x8"};
+  const Family unequal = {"KNRO.WAL", PickAngleUnequal, "10 5 0.8 0.8 3.6 1.13 0.258 11.4 116 19.7 100x50x8"};
+  struct Case {
+    const Family& family;
+    int field;          // 1-based, the value replaced
+    const char* value;
+    const char* refusal;  // "" when the row is taken
+  } const cases[] = {
+      {I, 4, "-5", "POLE 4 NIE JEST DODATNIE"},
+      {I, 3, "0", "POLE 3 NIE JEST DODATNIE"},
+      {I, 2, "-15", "POLE 2 NIE JEST DODATNIE"},
+      {I, 7, "0", "POLE 7 NIE JEST DODATNIE"},
+      {I, 9, "-604", "POLE 9 NIE JEST DODATNIE"},
+      {I, 1, "1e30", "POLE 1 WIĘKSZE NIŻ 10 m"},
+      {I, 5, "-5", "POLE 5 JEST UJEMNE"},
+      {I, 6, "-0.1", "POLE 6 JEST UJEMNE"},
+      {I, 3, "15", "NIESPEŁNIONE tw<bf"},
+      {I, 4, "15", "NIESPEŁNIONE 2tf<h"},
+      {I, 7, "451", "POLE 7 ZA DUŻE DLA WYMIARÓW PRZEKROJU"},
+      {I, 8, "1e30", "POLE 8 ZA DUŻE DLA WYMIARÓW PRZEKROJU"},
+      {I, 5, "0", ""},
+      {I, 6, "0.139", ""},
+      {channel, 13, "0", "POLE 13 NIE JEST DODATNIE"},
+      {channel, 13, "5.5", "NIESPEŁNIONE e<bf"},
+      {channel, 4, "5", "NIESPEŁNIONE 2tf<h"},
+      {channel, 5, "0", ""},
+      {tee, 6, "10", "NIESPEŁNIONE e<h"},
+      {tee, 4, "10", "NIESPEŁNIONE tf<h"},
+      {tee, 8, "-0.02", "POLE 8 JEST UJEMNE"},
+      {tee, 11, "0", "POLE 11 NIE JEST DODATNIE"},
+      {angle, 2, "8", "NIESPEŁNIONE t<a"},
+      {angle, 4, "0", "POLE 4 NIE JEST DODATNIE"},
+      {angle, 1, "2000", "POLE 1 WIĘKSZE NIŻ 10 m"},
+      {angle, 3, "0", ""},
+      {unequal, 3, "5", "NIESPEŁNIONE t<b"},
+      {unequal, 6, "5", "NIESPEŁNIONE e<b"},
+      {unequal, 5, "10", "NIESPEŁNIONE e<h"},
+      {unequal, 7, "-0.258", "POLE 7 JEST UJEMNE"},
+      {unequal, 10, "-19.7", "POLE 10 NIE JEST DODATNIE"},
+  };
+  for (const Case& c : cases) {
+    std::istringstream in(c.family.row);
+    std::vector<std::string> fields;
+    for (std::string f; in >> f;) fields.push_back(f);
+    fields[c.field - 1] = c.value;
+    std::string damaged;
+    for (const std::string& f : fields) damaged += f + " ";
+    // The damaged row second, after the sound one: its line is 4.
+    Write(c.family.file, std::string("2\nheading\n") + c.family.row + "\n" + damaged + "\n");
+    const std::string what = std::string(c.family.file) + " field " + std::to_string(c.field) + " " + c.value;
+    WorkSection.WalValues[1] = 7;
+    Pick(c.family.opener, "key Down\nkey Enter\n");
+    if (*c.refusal == 0) {
+      EXPECT_EQ(InputStatus, 0) << what;
+      EXPECT_EQ(WorkSection.WalValues[c.field], std::stod(c.value)) << what;
+      continue;
+    }
+    EXPECT_EQ(InputStatus, 1) << what;
+    EXPECT_TRUE(LogHas(std::string("WIERSZ 4: ") + c.refusal)) << what;
+    EXPECT_TRUE(LogHas(std::string("BŁĘDNY PLIK ") + c.family.file)) << what;
+    EXPECT_EQ(WorkSection.WalValues[1], 7) << what;
+    EXPECT_TRUE(WorkSection.Name.empty()) << what;
+  }
 }

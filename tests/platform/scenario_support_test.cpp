@@ -66,10 +66,15 @@ TEST(ScenarioSupport, HeadlessScreenFeedsTheKeyQueue) {
 TEST(ScenarioSupport, MissingFontIsAClearErrorAndExitCode4) {
   const std::string style = GTEST_FLAG_GET(death_test_style);
   GTEST_FLAG_SET(death_test_style, "threadsafe");  // a fresh process: Fontconfig not yet started
+  // The death test's child runs this test again from its start: it takes the folder of
+  // its parent, which removes it, rather than making one that nobody removes.
+  const char* parent = std::getenv("VELMIRA_FONTS_TEST_DIR");
   char tmpl[] = "/tmp/vel-mira-fonts-XXXXXX";
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  std::string conf = std::string(tmpl) + "/fonts.conf";
-  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << tmpl << "</cachedir></fontconfig>\n";
+  const std::string dir = parent ? parent : mkdtemp(tmpl) ? tmpl : "";
+  ASSERT_FALSE(dir.empty());
+  setenv("VELMIRA_FONTS_TEST_DIR", dir.c_str(), 1);
+  std::string conf = dir + "/fonts.conf";
+  std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << dir << "</cachedir></fontconfig>\n";
   EXPECT_EXIT(
       {
         setenv("FONTCONFIG_FILE", conf.c_str(), 1);
@@ -78,6 +83,7 @@ TEST(ScenarioSupport, MissingFontIsAClearErrorAndExitCode4) {
         c.TextOut(0, 0, "X");
       },
       ::testing::ExitedWithCode(4), "missing font: no usable face for \"Times New Roman\"");
-  fs::remove_all(tmpl);
+  unsetenv("VELMIRA_FONTS_TEST_DIR");
+  fs::remove_all(dir);
   GTEST_FLAG_SET(death_test_style, style);
 }

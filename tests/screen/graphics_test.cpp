@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/form_impl.h"
 #include "screen/graphics.h"
@@ -250,6 +251,11 @@ TEST(Numbers, RoundToIntTakesTheEvenNeighbourOfAHalf) {
   const std::pair<double, int> cases[] = {{2.5, 2},  {3.5, 4},   {0.5, 0},   {-0.5, 0}, {-2.5, -2},
                                           {1.5, 2},  {2.4999, 2}, {-3.51, -4}, {7.0, 7}};
   for (auto [x, n] : cases) EXPECT_EQ(RoundToInt(x), n) << x;
+  // A damaged size: held within the range, never an undefined conversion.
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::pair<double, int> far[] = {{1e30, 32767}, {-1e30, -32767}, {inf, 32767}, {-inf, -32767},
+                                        {32767.4, 32767}, {-40000.7, -32767}, {std::nan(""), 0}};
+  for (auto [x, n] : far) EXPECT_EQ(RoundToInt(x), n) << x;
   EXPECT_EQ(IntPart(-2.7), -2.0);
   EXPECT_EQ(IntPart(2.7), 2.0);
 }

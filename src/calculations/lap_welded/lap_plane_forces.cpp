@@ -34,7 +34,7 @@ void InputForceEccentricity(TLapWeldCalc& c) {
   double e = SecH[1] / 2, w = SecH[1], turn = 0;
   std::string label;
   if (IsDoublySymmetricI(t)) {
-    label = "I SIŁY Vprzylg";
+    label = W("I SIŁY Vprzylg");
   } else if (IsChannel(t) && pos == 2) {
     e = SecE[1], w = SecBf[1], turn = 90;
   } else if (IsRolledTee(t)) {
@@ -48,7 +48,7 @@ void InputForceEccentricity(TLapWeldCalc& c) {
   } else if (t == kSecCircularTube) {
     e = SecD[1] / 2, w = SecD[1];
   } else if (IsBox(t) && pos == 2) {
-    e = SecB[1] / 2, w = SecB[1], turn = 90, label = "I SIŁY Vprzylg";
+    e = SecB[1] / 2, w = SecB[1], turn = 90, label = W("I SIŁY Vprzylg");
   } else if (t == kSecPlate) {
     e = SecTw[1] / 2, w = SecTw[1], turn = 90;
   }
