@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calculations/calculations.h"
-#include "connections/data_menus.h"
+#include "connections/common/data_menus.h"
 #include "members/element_caption.h"
 #include "members/forces.h"
 #include "members/section_choice.h"

@@ -9,7 +9,7 @@
 
 #include "bench_window.h"
 #include "calculations/calculations.h"
-#include "connections/shared_menu_items.h"
+#include "connections/common/shared_menu_items.h"
 #include "members/section_geometry.h"
 #include "state/codes.h"
 #include "state/forces.h"

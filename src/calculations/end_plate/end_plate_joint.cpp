@@ -15,7 +15,7 @@
 #include "calculations/end_plate/end_plate_bolts.h"
 #include "calculations/end_plate/row_results.h"
 #include "calculations/end_plate/web_only_plate.h"
-#include "connections/end_plate_layouts.h"
+#include "connections/end_plate/end_plate_layouts.h"
 #include "members/forces.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"

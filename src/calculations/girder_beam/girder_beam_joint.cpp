@@ -12,7 +12,7 @@
 #include "calculations/common/element_description.h"
 #include "calculations/common/joint_plane_forces.h"
 #include "calculations/girder_beam/girder_bolt_group.h"
-#include "connections/girder_beam_drawings.h"
+#include "connections/girder_beam/girder_beam_drawings.h"
 #include "members/forces.h"
 #include "members/steel_grades.h"
 #include "platform/text_encoding.h"

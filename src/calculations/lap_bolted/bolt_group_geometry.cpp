@@ -1,5 +1,5 @@
 // Geometry and resistance of the rectangular bolt groups of the lap bolted joints.
-#include "calculations/cover_plate/bolt_group_geometry.h"
+#include "calculations/lap_bolted/bolt_group_geometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "calculations/common/calc_frame.h"
-#include "calculations/cover_plate/cover_plate_calc.h"
+#include "calculations/lap_bolted/cover_plate_calc.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "state/bolts.h"

@@ -15,7 +15,7 @@
 #pragma once
 #include <string>
 
-#include "calculations/cover_plate/bolt_group_geometry.h"
+#include "calculations/lap_bolted/bolt_group_geometry.h"
 #include "state/types.h"
 
 // The resistances of one bolt of a group (kN): shear for the shear planes, tension,

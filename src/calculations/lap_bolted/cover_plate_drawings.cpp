@@ -2,8 +2,8 @@
 // were checked. They draw from copies of the layout and change no program variable.
 #include "calculations/common/bolt_utilisation_block.h"
 #include "calculations/common/cover_plates.h"
-#include "calculations/cover_plate/cover_plate_calc.h"
-#include "connections/lap_bolt_layout_drawing.h"
+#include "calculations/lap_bolted/cover_plate_calc.h"
+#include "connections/lap_bolted/lap_bolt_layout_drawing.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "state/bolts.h"

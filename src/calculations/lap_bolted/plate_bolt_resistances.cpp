@@ -7,7 +7,7 @@
 #include "calculations/common/bolt_resistances.h"
 #include "calculations/common/calc_frame.h"
 #include "calculations/common/cover_plates.h"
-#include "calculations/cover_plate/cover_plate_calc.h"
+#include "calculations/lap_bolted/cover_plate_calc.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"
 #include "state/codes.h"

@@ -3,8 +3,8 @@
 
 #include "calculations/common/cover_plates.h"
 #include "calculations/lap_welded/lap_weld_calc.h"
-#include "connections/cover_plate_input.h"
-#include "connections/lap_member_geometry.h"
+#include "connections/lap_welded/cover_plate_input.h"
+#include "connections/lap_welded/lap_member_geometry.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "calculations/transverse_welded/end_weld_work.h"
-#include "connections/element_weld_drawing.h"
-#include "connections/joint_geometry.h"
-#include "connections/transverse_welds.h"
+#include "connections/transverse_welded/element_weld_drawing.h"
+#include "connections/common/joint_geometry.h"
+#include "connections/transverse_welded/transverse_welds.h"
 #include "members/section_drawing.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"

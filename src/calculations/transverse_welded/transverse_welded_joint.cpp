@@ -8,7 +8,7 @@
 #include "calculations/common/checks.h"
 #include "calculations/common/joint_plane_forces.h"
 #include "calculations/transverse_welded/end_weld_work.h"
-#include "connections/transverse_welds.h"
+#include "connections/transverse_welded/transverse_welds.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"

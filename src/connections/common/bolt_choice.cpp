@@ -1,6 +1,6 @@
 // The bolt choice of the bolted kinds: size and class, shear plane, wrench room,
 // category with preloading or friction.
-#include "connections/bolt_choice.h"
+#include "connections/common/bolt_choice.h"
 
 #include <cmath>
 

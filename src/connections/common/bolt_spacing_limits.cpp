@@ -1,5 +1,5 @@
 // Spacing limits of PN-90/B-03200 for bolts in plates, and the layout dimension labels.
-#include "connections/bolt_spacing_limits.h"
+#include "connections/common/bolt_spacing_limits.h"
 
 #include <algorithm>
 #include <cmath>

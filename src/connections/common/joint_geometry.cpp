@@ -1,5 +1,5 @@
 // Joint geometry drawings: the sketches of element I meeting element II or an end plate.
-#include "connections/joint_geometry.h"
+#include "connections/common/joint_geometry.h"
 
 #include <cmath>
 #include <string>

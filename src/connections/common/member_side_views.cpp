@@ -1,5 +1,5 @@
 // Side views of a member in the lap joint drawings.
-#include "connections/member_side_views.h"
+#include "connections/common/member_side_views.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // Items shared by the data menus of the connection kinds: steel and end plate of
 // element II, weld execution conditions, the snapshot of element II.
-#include "connections/shared_menu_items.h"
+#include "connections/common/shared_menu_items.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 // Weld symbols of the joint drawings: leader, shelf, fillet sign and figures.
-#include "connections/weld_symbols.h"
+#include "connections/common/weld_symbols.h"
 
 #include <cmath>
 

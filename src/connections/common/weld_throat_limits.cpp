@@ -1,5 +1,5 @@
 // Fillet weld throat limits of PN-90/B-03200 for the plates a weld group joins.
-#include "connections/weld_throat_limits.h"
+#include "connections/common/weld_throat_limits.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // The fillet weld throat menu and the web weld length.
-#include "connections/weld_throat_menu.h"
+#include "connections/common/weld_throat_menu.h"
 
 #include <cmath>
 #include <string>

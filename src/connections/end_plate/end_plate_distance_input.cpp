@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "connections/end_plate_layout_i.h"
+#include "connections/end_plate/end_plate_layout_i.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"

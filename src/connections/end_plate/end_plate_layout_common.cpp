@@ -1,6 +1,6 @@
 // What the end-plate bolt layouts of every family share: the pitch, the screen texts,
 // the type box and the distance form.
-#include "connections/end_plate_layout_common.h"
+#include "connections/end_plate/end_plate_layout_common.h"
 
 #include <cmath>
 

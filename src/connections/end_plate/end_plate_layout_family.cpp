@@ -1,6 +1,6 @@
 // Which end-plate layout serves element I, and the layout of the definition drawn again
 // for a calculation.
-#include "connections/end_plate_layouts.h"
+#include "connections/end_plate/end_plate_layouts.h"
 #include "state/codes.h"
 #include "state/end_plate.h"
 #include "state/joint.h"

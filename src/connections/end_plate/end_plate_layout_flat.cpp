@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "connections/end_plate_layouts.h"
+#include "connections/end_plate/end_plate_layouts.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
 #include "screen/drawing_kit.h"

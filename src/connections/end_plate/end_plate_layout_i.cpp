@@ -1,6 +1,6 @@
 // End-plate bolt layouts of the I-sections and the I-sections with ribs: least
 // distances, the bolts of every layout type, the plate size, and the three passes.
-#include "connections/end_plate_layout_i.h"
+#include "connections/end_plate/end_plate_layout_i.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 #pragma once
 #include <vector>
 
-#include "connections/end_plate_layout_common.h"
-#include "connections/end_plate_layouts.h"
+#include "connections/end_plate/end_plate_layout_common.h"
+#include "connections/end_plate/end_plate_layouts.h"
 #include "state/codes.h"
 #include "state/types.h"
 

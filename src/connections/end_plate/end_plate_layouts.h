@@ -11,7 +11,7 @@
 //   FindEndPlateLayoutFamily       which of them serves element I
 //   DrawDefinedEndPlateLayout      the layout of the definition, drawn for a calculation
 #pragma once
-#include "connections/end_plate_layout_common.h"
+#include "connections/end_plate/end_plate_layout_common.h"
 #include "state/types.h"
 
 // Every pass leaves InputStatus 1 after a refusal (its message shown) or Esc, and the

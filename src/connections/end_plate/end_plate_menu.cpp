@@ -1,12 +1,12 @@
 // The data menu of the end-plate bolted joint (kind 3): the entry check of element I
 // and its welds, the angle, bolts, category, end plate and its steel, and the layout.
-#include "connections/end_plate_menu.h"
+#include "connections/end_plate/end_plate_menu.h"
 
-#include "connections/bolt_choice.h"
-#include "connections/data_menus.h"
-#include "connections/end_plate_layouts.h"
-#include "connections/joint_geometry.h"
-#include "connections/shared_menu_items.h"
+#include "connections/common/bolt_choice.h"
+#include "connections/common/data_menus.h"
+#include "connections/end_plate/end_plate_layouts.h"
+#include "connections/common/joint_geometry.h"
+#include "connections/common/shared_menu_items.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"

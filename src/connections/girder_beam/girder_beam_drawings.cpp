@@ -1,11 +1,11 @@
 // Drawings of the girder-to-beam joint: the notched beam end, the stiffener, the bolts.
-#include "connections/girder_beam_drawings.h"
+#include "connections/girder_beam/girder_beam_drawings.h"
 
 #include <algorithm>
 
-#include "connections/bolt_spacing_limits.h"
-#include "connections/girder_notch_input.h"
-#include "connections/lap_bolt_layout_drawing.h"
+#include "connections/common/bolt_spacing_limits.h"
+#include "connections/girder_beam/girder_notch_input.h"
+#include "connections/lap_bolted/lap_bolt_layout_drawing.h"
 #include "members/member_view.h"
 #include "members/section_drawing.h"
 #include "screen/drawing_kit.h"

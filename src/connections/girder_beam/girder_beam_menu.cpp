@@ -3,13 +3,13 @@
 #include <cmath>
 #include <string>
 
-#include "connections/bolt_choice.h"
-#include "connections/data_menus.h"
-#include "connections/girder_beam_drawings.h"
-#include "connections/girder_bolt_layout.h"
-#include "connections/girder_notch_input.h"
-#include "connections/lap_bolted_menu.h"
-#include "connections/shared_menu_items.h"
+#include "connections/common/bolt_choice.h"
+#include "connections/common/data_menus.h"
+#include "connections/girder_beam/girder_beam_drawings.h"
+#include "connections/girder_beam/girder_bolt_layout.h"
+#include "connections/girder_beam/girder_notch_input.h"
+#include "connections/lap_bolted/lap_bolted_menu.h"
+#include "connections/common/shared_menu_items.h"
 #include "members/element_caption.h"
 #include "members/section_choice.h"
 #include "members/section_geometry.h"

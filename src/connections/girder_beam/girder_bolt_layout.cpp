@@ -1,11 +1,11 @@
 // The bolt layout of the girder-to-beam joint: limits, counts and spacings.
-#include "connections/girder_bolt_layout.h"
+#include "connections/girder_beam/girder_bolt_layout.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
-#include "connections/bolt_spacing_limits.h"
+#include "connections/common/bolt_spacing_limits.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"

@@ -12,7 +12,7 @@
 // whole input has ended normally. Lengths in cm on whole mm: a largest value rounded
 // down, a least one up, so the input never admits more than the standard allows.
 #pragma once
-#include "connections/girder_beam_drawings.h"
+#include "connections/girder_beam/girder_beam_drawings.h"
 
 struct TGirderBoltLimits {
   double Pe, Ps, Pp;  // largest edge distance in the beam web and the stiffener, largest pitch

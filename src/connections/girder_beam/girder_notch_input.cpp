@@ -1,5 +1,5 @@
 // The notch and stiffener input of the girder-to-beam joint.
-#include "connections/girder_notch_input.h"
+#include "connections/girder_beam/girder_notch_input.h"
 
 #include <algorithm>
 #include <functional>

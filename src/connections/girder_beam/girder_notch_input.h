@@ -6,7 +6,7 @@
 //   GirderNotchDefaults the notch the input starts from
 //   InputGirderNotch    the dialogue of d, b, f and t with the drawing
 #pragma once
-#include "connections/girder_beam_drawings.h"
+#include "connections/girder_beam/girder_beam_drawings.h"
 
 struct TGirderNotchLimits {
   int DMin, FMin;  // mm

@@ -1,9 +1,9 @@
 // The bolted cover plates or the stiffener: arrangement from sketches and plate sizes.
-#include "connections/bolted_cover_plate_input.h"
+#include "connections/lap_bolted/bolted_cover_plate_input.h"
 
 #include <cmath>
 
-#include "connections/cover_plate_input.h"
+#include "connections/lap_welded/cover_plate_input.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"

@@ -1,10 +1,10 @@
 // Fit checks of the bolt groups of the lap bolted joints.
-#include "connections/lap_bolt_fit.h"
+#include "connections/lap_bolted/lap_bolt_fit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/bolt_spacing_limits.h"
+#include "connections/common/bolt_spacing_limits.h"
 #include "platform/text_encoding.h"
 #include "screen/main_screen.h"
 #include "state/bolts.h"

@@ -1,14 +1,14 @@
 // The bolt layouts of the lap bolted joints, drawn and adjusted within the spacing limits.
-#include "connections/lap_bolt_layout_drawing.h"
+#include "connections/lap_bolted/lap_bolt_layout_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
 
-#include "connections/bolt_spacing_limits.h"
-#include "connections/lap_bolt_fit.h"
-#include "connections/lap_joint_drawing.h"
+#include "connections/common/bolt_spacing_limits.h"
+#include "connections/lap_bolted/lap_bolt_fit.h"
+#include "connections/lap_bolted/lap_joint_drawing.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"

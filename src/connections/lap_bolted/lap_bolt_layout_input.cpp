@@ -1,13 +1,13 @@
 // The bolt layout input of the lap bolted joints: fit, counts from sketches, spacings.
-#include "connections/lap_bolt_layout_input.h"
+#include "connections/lap_bolted/lap_bolt_layout_input.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/bolt_spacing_limits.h"
-#include "connections/lap_bolt_fit.h"
-#include "connections/lap_bolt_layout_drawing.h"
-#include "connections/lap_joint_drawing.h"
+#include "connections/common/bolt_spacing_limits.h"
+#include "connections/lap_bolted/lap_bolt_fit.h"
+#include "connections/lap_bolted/lap_bolt_layout_drawing.h"
+#include "connections/lap_bolted/lap_joint_drawing.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"

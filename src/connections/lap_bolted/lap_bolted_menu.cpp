@@ -1,15 +1,15 @@
 // The data menu of connection kinds 4 and 6: the lap bolted joint with cover plates and the
 // beam-to-stiffener joint, and the small menus it shares with their calculation.
-#include "connections/lap_bolted_menu.h"
+#include "connections/lap_bolted/lap_bolted_menu.h"
 
 #include <cmath>
 
-#include "connections/bolt_choice.h"
-#include "connections/bolted_cover_plate_input.h"
-#include "connections/data_menus.h"
-#include "connections/lap_bolt_layout_input.h"
-#include "connections/lap_joint_drawing.h"
-#include "connections/shared_menu_items.h"
+#include "connections/common/bolt_choice.h"
+#include "connections/lap_bolted/bolted_cover_plate_input.h"
+#include "connections/common/data_menus.h"
+#include "connections/lap_bolted/lap_bolt_layout_input.h"
+#include "connections/lap_bolted/lap_joint_drawing.h"
+#include "connections/common/shared_menu_items.h"
 #include "members/element_caption.h"
 #include "members/section_geometry.h"
 #include "members/steel_grades.h"

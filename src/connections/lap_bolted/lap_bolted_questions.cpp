@@ -1,6 +1,6 @@
 // The small menus of the lap bolted joints that their data menu and their calculation
 // share: the plate group and the sheltered-structure question.
-#include "connections/lap_bolted_menu.h"
+#include "connections/lap_bolted/lap_bolted_menu.h"
 
 #include "platform/text_encoding.h"
 #include "screen/menu_engine.h"

@@ -1,11 +1,11 @@
 // The lap bolted joint drawn from one side, with its gap and end plate input.
-#include "connections/lap_joint_drawing.h"
+#include "connections/lap_bolted/lap_joint_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/lap_joint_geometry.h"
-#include "connections/member_side_views.h"
+#include "connections/lap_bolted/lap_joint_geometry.h"
+#include "connections/common/member_side_views.h"
 #include "screen/drawing_kit.h"
 #include "screen/format.h"
 #include "screen/graphics.h"

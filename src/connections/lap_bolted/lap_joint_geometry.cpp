@@ -1,5 +1,5 @@
 // Default gap and plate lengths of the lap bolted joints.
-#include "connections/lap_joint_geometry.h"
+#include "connections/lap_bolted/lap_joint_geometry.h"
 
 #include "members/section_geometry.h"
 #include "state/codes.h"

@@ -1,12 +1,12 @@
 // The welded cover plates of the lap welded joint: sizes, lengths and sketches.
-#include "connections/cover_plate_input.h"
+#include "connections/lap_welded/cover_plate_input.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/lap_member_description.h"
-#include "connections/member_side_views.h"
-#include "connections/weld_symbols.h"
+#include "connections/lap_welded/lap_member_description.h"
+#include "connections/common/member_side_views.h"
+#include "connections/common/weld_symbols.h"
 #include "members/section_drawing.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"

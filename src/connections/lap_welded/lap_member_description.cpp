@@ -1,12 +1,12 @@
 // The description of a member lapped on element I.
-#include "connections/lap_member_description.h"
+#include "connections/lap_welded/lap_member_description.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "connections/lap_member_geometry.h"
-#include "connections/member_side_views.h"
+#include "connections/lap_welded/lap_member_geometry.h"
+#include "connections/common/member_side_views.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"

@@ -1,11 +1,11 @@
 // The weld geometry and sketch of a member lapped on element I.
-#include "connections/lap_member_geometry.h"
+#include "connections/lap_welded/lap_member_geometry.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/member_side_views.h"
-#include "connections/weld_symbols.h"
+#include "connections/common/member_side_views.h"
+#include "connections/common/weld_symbols.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"
 #include "screen/drawing_kit.h"

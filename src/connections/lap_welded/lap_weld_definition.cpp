@@ -1,15 +1,15 @@
 // The fillet weld throats of the lap welded joint and the weld definition of a lapped
 // member.
-#include "connections/lap_weld_definition.h"
+#include "connections/lap_welded/lap_weld_definition.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connections/lap_member_description.h"
-#include "connections/lap_member_geometry.h"
-#include "connections/lap_weld_rules.h"
-#include "connections/weld_throat_limits.h"
-#include "connections/weld_throat_menu.h"
+#include "connections/lap_welded/lap_member_description.h"
+#include "connections/lap_welded/lap_member_geometry.h"
+#include "connections/lap_welded/lap_weld_rules.h"
+#include "connections/common/weld_throat_limits.h"
+#include "connections/common/weld_throat_menu.h"
 #include "platform/text_encoding.h"
 #include "screen/format.h"
 #include "screen/graphics.h"

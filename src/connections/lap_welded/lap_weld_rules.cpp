@@ -1,5 +1,5 @@
 // The length rules of the fillet welds of lap joints.
-#include "connections/lap_weld_rules.h"
+#include "connections/lap_welded/lap_weld_rules.h"
 
 #include <cmath>
 #include <string>

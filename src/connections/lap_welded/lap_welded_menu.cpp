@@ -2,14 +2,14 @@
 // element I, or a member lapped on element I.
 #include <string>
 
-#include "connections/cover_plate_input.h"
-#include "connections/data_menus.h"
-#include "connections/lap_welded_menu.h"
-#include "connections/lap_member_description.h"
-#include "connections/lap_weld_definition.h"
-#include "connections/lap_weld_rules.h"
-#include "connections/shared_menu_items.h"
-#include "connections/weld_throat_menu.h"
+#include "connections/lap_welded/cover_plate_input.h"
+#include "connections/common/data_menus.h"
+#include "connections/lap_welded/lap_welded_menu.h"
+#include "connections/lap_welded/lap_member_description.h"
+#include "connections/lap_welded/lap_weld_definition.h"
+#include "connections/lap_welded/lap_weld_rules.h"
+#include "connections/common/shared_menu_items.h"
+#include "connections/common/weld_throat_menu.h"
 #include "members/element_caption.h"
 #include "members/section_choice.h"
 #include "members/section_geometry.h"

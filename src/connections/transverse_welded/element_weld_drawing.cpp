@@ -1,10 +1,10 @@
 // The weld drawing of element I: its section and the weld symbols of each weld group.
-#include "connections/element_weld_drawing.h"
+#include "connections/transverse_welded/element_weld_drawing.h"
 
 #include <algorithm>
 #include <string>
 
-#include "connections/weld_symbols.h"
+#include "connections/common/weld_symbols.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
 #include "screen/graphics.h"

@@ -2,10 +2,10 @@
 // arrangement and angle, the steel of element II, the welds and their execution.
 #include <string>
 
-#include "connections/data_menus.h"
-#include "connections/joint_geometry.h"
-#include "connections/shared_menu_items.h"
-#include "connections/transverse_welds.h"
+#include "connections/common/data_menus.h"
+#include "connections/common/joint_geometry.h"
+#include "connections/common/shared_menu_items.h"
+#include "connections/transverse_welded/transverse_welds.h"
 #include "members/element_caption.h"
 #include "members/section_choice.h"
 #include "members/section_drawing.h"

@@ -1,13 +1,13 @@
 // Fillet and butt welds of the transverse welded joint, and the record of their definition.
-#include "connections/transverse_welds.h"
+#include "connections/transverse_welded/transverse_welds.h"
 
 #include <cmath>
 #include <string>
 
-#include "connections/element_weld_drawing.h"
-#include "connections/joint_geometry.h"
-#include "connections/weld_throat_limits.h"
-#include "connections/weld_throat_menu.h"
+#include "connections/transverse_welded/element_weld_drawing.h"
+#include "connections/common/joint_geometry.h"
+#include "connections/common/weld_throat_limits.h"
+#include "connections/common/weld_throat_menu.h"
 #include "members/section_drawing.h"
 #include "members/section_geometry.h"
 #include "platform/text_encoding.h"

@@ -16,7 +16,7 @@
 
 #include "calculations/common/calc_frame.h"
 #include "calculations/end_plate/end_plate_calc.h"
-#include "connections/end_plate_layouts.h"
+#include "connections/end_plate/end_plate_layouts.h"
 #include "members/section_geometry.h"
 #include "members/section_samples.h"
 #include "platform/text_encoding.h"

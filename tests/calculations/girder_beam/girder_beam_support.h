@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "connections/shared_menu_items.h"
+#include "connections/common/shared_menu_items.h"
 #include "members/section_geometry.h"
 #include "members/section_model.h"
 #include "members/steel_grades.h"

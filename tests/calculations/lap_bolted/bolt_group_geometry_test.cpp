@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "calculations/cover_plate/bolt_group_geometry.h"
+#include "calculations/lap_bolted/bolt_group_geometry.h"
 
 namespace {
 

@@ -33,7 +33,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 std::string Fixture(const std::string& name) {
-  return ReadFile(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/cover_plate/fixtures/" + name + ".rob");
+  return ReadFile(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/lap_bolted/fixtures/" + name + ".rob");
 }
 
 class CoverPlateReportTest : public ScreenTest {

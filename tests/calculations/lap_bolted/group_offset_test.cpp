@@ -2,7 +2,7 @@
 // the end distances, and across a channel's flange off its centre line.
 #include <gtest/gtest.h>
 
-#include "calculations/cover_plate/cover_plate_calc.h"
+#include "calculations/lap_bolted/cover_plate_calc.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/sections.h"

@@ -2,8 +2,8 @@
 // distances, the category with preloading or friction.
 #include <gtest/gtest.h>
 
-#include "../screen/screen_fixture.h"
-#include "connections/bolt_choice.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/bolt_choice.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"
 #include "state/menus.h"

@@ -1,7 +1,7 @@
 // Bolt spacing limits of PN-90/B-03200 and the dimension labels of the layout drawings.
 #include <gtest/gtest.h>
 
-#include "connections/bolt_spacing_limits.h"
+#include "connections/common/bolt_spacing_limits.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 

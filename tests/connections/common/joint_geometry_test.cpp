@@ -2,8 +2,8 @@
 // the member axis, and the labels of the joint sketches.
 #include <gtest/gtest.h>
 
-#include "../screen/screen_fixture.h"
-#include "connections/joint_geometry.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/joint_geometry.h"
 #include "members/member_view.h"
 #include "platform/text_encoding.h"
 #include "state/report.h"

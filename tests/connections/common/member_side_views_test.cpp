@@ -1,8 +1,8 @@
 // Side views of a member on the headless screen: solid and hidden edges, the cut at the
 // joint angle, the axis and the silhouette.
-#include "connections/member_side_views.h"
+#include "connections/common/member_side_views.h"
 
-#include "../screen/screen_fixture.h"
+#include "screen/screen_fixture.h"
 #include "state/report.h"
 #include "state/sections.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "../screen/screen_fixture.h"
-#include "connections/shared_menu_items.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/shared_menu_items.h"
 #include "platform/headless/headless.h"
 #include "platform/text_encoding.h"
 #include "state/codes.h"

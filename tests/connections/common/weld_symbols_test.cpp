@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../screen/screen_fixture.h"
-#include "connections/weld_symbols.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/weld_symbols.h"
 #include "screen/graphics.h"
 #include "state/screen_vars.h"
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "../screen/screen_fixture.h"
-#include "connections/weld_throat_limits.h"
-#include "connections/weld_throat_menu.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/weld_throat_limits.h"
+#include "connections/common/weld_throat_menu.h"
 #include "platform/text_encoding.h"
 #include "state/codes.h"
 #include "state/joint.h"

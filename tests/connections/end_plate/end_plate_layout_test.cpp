@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../members/section_samples.h"
-#include "../screen/screen_fixture.h"
-#include "connections/element_weld_drawing.h"
-#include "connections/end_plate_layout_common.h"
-#include "connections/end_plate_layouts.h"
-#include "connections/weld_symbols.h"
+#include "members/section_samples.h"
+#include "screen/screen_fixture.h"
+#include "connections/transverse_welded/element_weld_drawing.h"
+#include "connections/end_plate/end_plate_layout_common.h"
+#include "connections/end_plate/end_plate_layouts.h"
+#include "connections/common/weld_symbols.h"
 #include "platform/headless/headless.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"

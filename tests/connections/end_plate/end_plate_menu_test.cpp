@@ -3,10 +3,10 @@
 // whole layout.
 #include <gtest/gtest.h>
 
-#include "../members/section_samples.h"
-#include "../screen/screen_fixture.h"
-#include "connections/data_menus.h"
-#include "connections/end_plate_menu.h"
+#include "members/section_samples.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/data_menus.h"
+#include "connections/end_plate/end_plate_menu.h"
 #include "platform/headless/headless.h"
 #include "platform/text_encoding.h"
 #include "state/bolts.h"

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "calculations/girder_beam/girder_beam_support.h"
-#include "connections/data_menus.h"
-#include "connections/girder_bolt_layout.h"
-#include "connections/girder_notch_input.h"
+#include "connections/common/data_menus.h"
+#include "connections/girder_beam/girder_bolt_layout.h"
+#include "connections/girder_beam/girder_notch_input.h"
 #include "calculations/common/calc_frame.h"
 #include "platform/text_encoding.h"
 #include "shell/shell_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "../support/scenario.h"
+#include "support/scenario.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // that fit, and refusals that leave the stored layout untouched.
 #include <gtest/gtest.h>
 
-#include "../screen/screen_fixture.h"
-#include "connections/lap_bolt_fit.h"
+#include "screen/screen_fixture.h"
+#include "connections/lap_bolted/lap_bolt_fit.h"
 #include "state/bolts.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"

@@ -2,8 +2,8 @@
 // from the sketches, spacings on the large drawing, approval, and what Esc leaves.
 #include <gtest/gtest.h>
 
-#include "../screen/screen_fixture.h"
-#include "connections/lap_bolt_layout_input.h"
+#include "screen/screen_fixture.h"
+#include "connections/lap_bolted/lap_bolt_layout_input.h"
 #include "state/bolts.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"

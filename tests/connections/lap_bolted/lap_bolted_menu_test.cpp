@@ -2,8 +2,8 @@
 // element I test, and the friction coefficient of a slip-resistant category.
 #include <gtest/gtest.h>
 
-#include "../screen/screen_fixture.h"
-#include "connections/data_menus.h"
+#include "screen/screen_fixture.h"
+#include "connections/common/data_menus.h"
 #include "state/bolts.h"
 #include "state/forces.h"
 #include "state/lap_bolted.h"

@@ -1,7 +1,7 @@
 // Default gap, end plate and plate lengths of the lap bolted joints.
 #include <gtest/gtest.h>
 
-#include "connections/lap_joint_geometry.h"
+#include "connections/lap_bolted/lap_joint_geometry.h"
 #include "state/lap_bolted.h"
 #include "state/lap_welded.h"
 #include "state/sections.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calculations/calc_fixture.h"
-#include "connections/cover_plate_input.h"
+#include "connections/lap_welded/cover_plate_input.h"
 #include "state/codes.h"
 
 namespace {

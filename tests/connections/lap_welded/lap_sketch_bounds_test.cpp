@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "calculations/calc_fixture.h"
-#include "connections/bolted_cover_plate_input.h"
-#include "connections/cover_plate_input.h"
-#include "connections/lap_member_description.h"
-#include "connections/lap_member_geometry.h"
-#include "connections/lap_weld_definition.h"
+#include "connections/lap_bolted/bolted_cover_plate_input.h"
+#include "connections/lap_welded/cover_plate_input.h"
+#include "connections/lap_welded/lap_member_description.h"
+#include "connections/lap_welded/lap_member_geometry.h"
+#include "connections/lap_welded/lap_weld_definition.h"
 #include "output/results_browser.h"
 #include "screen/main_screen.h"
 #include "state/codes.h"

@@ -1,5 +1,5 @@
 // The length rules of the lap welds (PN-90/B-03200 6.3.2.2 c)) at their boundaries.
-#include "connections/lap_weld_rules.h"
+#include "connections/lap_welded/lap_weld_rules.h"
 
 #include "calculations/calc_fixture.h"
 #include "state/codes.h"

@@ -1,11 +1,11 @@
 // The data menu of the lap welded joint and its inputs on the headless main window: the
 // numbering of its two layouts, the copies of a cover-plate weld definition, the welds of
 // a circular tube.
-#include "connections/lap_welded_menu.h"
+#include "connections/lap_welded/lap_welded_menu.h"
 
 #include "calculations/calc_fixture.h"
-#include "connections/data_menus.h"
-#include "connections/lap_member_geometry.h"
+#include "connections/common/data_menus.h"
+#include "connections/lap_welded/lap_member_geometry.h"
 #include "state/codes.h"
 #include "state/lap_welded.h"
 #include "state/menus.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "calculations/calc_fixture.h"
-#include "connections/lap_member_description.h"
+#include "connections/lap_welded/lap_member_description.h"
 #include "state/codes.h"
 #include "state/lap_welded.h"
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "../members/section_samples.h"
-#include "../screen/screen_fixture.h"
-#include "connections/element_weld_drawing.h"
-#include "connections/transverse_welds.h"
+#include "members/section_samples.h"
+#include "screen/screen_fixture.h"
+#include "connections/transverse_welded/element_weld_drawing.h"
+#include "connections/transverse_welded/transverse_welds.h"
 #include "platform/image_files.h"
 #include "state/codes.h"
 #include "state/joint.h"

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "../members/section_samples.h"
-#include "../shell/shell_fixture.h"
-#include "connections/data_menus.h"
+#include "members/section_samples.h"
+#include "shell/shell_fixture.h"
+#include "connections/common/data_menus.h"
 #include "platform/text_encoding.h"
 #include "state/codes.h"
 #include "state/joint.h"
