@@ -12,16 +12,10 @@
 #include <sstream>
 #include <string>
 
+#include "support/files.h"
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::string Lines(const std::string& prefix, int n) {
   std::string s;
@@ -77,8 +71,8 @@ class FullDisk : public ::testing::Test {
     }
     return -1;
   }
-  std::string Log() const { return ReadAll(base_ / "out/log.txt"); }
-  std::string Kept(const char* name) const { return ReadAll(base_ / "kept" / name); }
+  std::string Log() const { return ReadFileBytes(base_ / "out/log.txt"); }
+  std::string Kept(const char* name) const { return ReadFileBytes(base_ / "kept" / name); }
 
   const std::string report_ = Lines("RAPORT WIERSZ", 2000), earlier_ = "WYNIKI WCZESNIEJSZE\n" + Lines("STARE", 8000);
   fs::path base_;
@@ -102,7 +96,7 @@ TEST_F(FullDisk, AnAppendThatFillsTheDiskLeavesBothFilesAsTheyWere) {
     const std::string log = Log();
     if (c.failing) {
       EXPECT_NE(log.find(std::string("message: BŁĄD ZAPISU PLIKU ") + c.failing + "!"), std::string::npos) << log;
-      EXPECT_EQ(ReadAll(base_ / "out/appended.txt").find(",442,"), std::string::npos);  // no number listed
+      EXPECT_EQ(ReadFileBytes(base_ / "out/appended.txt").find(",442,"), std::string::npos);  // no number listed
       EXPECT_EQ(Kept("wyniki2.rob"), "");
       EXPECT_EQ(Kept("beznazwy.wyn"), earlier_);
     } else {

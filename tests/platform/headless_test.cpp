@@ -1,5 +1,6 @@
 // The headless backend: the key script, the hand-over of items, the end of the
 // script, the stuck guard, the virtual clock, dialogs, snaps, print jobs, clipboard.
+#include "support/files.h"
 #include "platform/headless/headless.h"
 
 #include <cairo.h>
@@ -69,12 +70,7 @@ struct HeadlessTest : ::testing::Test {
     o.colorName = [](Color c) { return c == 0 ? std::string("0") : std::string(); };
     headless::UseHeadlessBackend(o);
   }
-  std::string Read(const std::string& name) {
-    std::ifstream in(out + "/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  std::string Read(const std::string& name) { return ReadFileBytes(out + "/" + name); }
   bool Logged(const std::string& line) {
     for (const std::string& l : headless::Log())
       if (l == line) return true;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "support/files.h"
 #include "../support/scenario.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +37,7 @@ struct OddDirectory {
   void Write(const std::string& name, const std::string& bytes) const {
     std::ofstream(dir / name, std::ios::binary) << bytes;
   }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(dir / name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string Read(const std::string& name) const { return ReadFileBytes(dir / name); }
   ScenarioResult Run(const std::string& keys) const {
     ScenarioOptions options;
     options.copyLibrary = false;

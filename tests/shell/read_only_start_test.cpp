@@ -14,16 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 int RunCommand(const std::string& command) {
   int status = std::system(command.c_str());
@@ -105,7 +99,7 @@ TEST_F(ReadOnlyStart, ShowsTheMessageAndEndsWithoutAMenu) {
   SCOPED_TRACE(how);
   EXPECT_EQ(exitCode, 0);
   std::vector<std::string> log;
-  std::istringstream in(ReadAll(out_ / "log.txt"));
+  std::istringstream in(ReadFileBytes(out_ / "log.txt"));
   for (std::string l; std::getline(in, l);) log.push_back(l);
   EXPECT_NE(std::find(log.begin(), log.end(), "message: BRAK PRAWA DO ZAPISU PLIKÓW W KATALOGU!!"), log.end());
   // The one key read is the message's; the key after it is never read.
@@ -114,7 +108,7 @@ TEST_F(ReadOnlyStart, ShowsTheMessageAndEndsWithoutAMenu) {
     EXPECT_EQ(l.rfind("file: ", 0), std::string::npos) << l;
     EXPECT_EQ(l.rfind("dialog: ", 0), std::string::npos) << l;
   }
-  std::string screen = ReadAll(out_ / "refused.txt");
+  std::string screen = ReadFileBytes(out_ / "refused.txt");
   EXPECT_NE(screen.find("BRAK PRAWA DO ZAPISU PLIKÓW W KATALOGU!!"), std::string::npos);
   EXPECT_EQ(screen.find("ONFIG."), std::string::npos) << "no menu is shown";
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/files.h"
 #include "platform/headless/headless.h"
 #include "screen/graphics.h"
 #include "screen/input_fields.h"
@@ -38,12 +39,7 @@ class ShellTest : public ScreenTest {
   static void Write(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
   }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const std::string& path) { return ReadFileBytes(path); }
 
  protected:
   void SetUp() override {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "shell/configuration.h"
 #include "shell/start_up.h"
 #include "state/menus.h"
@@ -33,12 +34,7 @@ class WorkingDirectory : public ::testing::Test {
   static void Write(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
   }
-  static std::string Read(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
+  static std::string Read(const std::string& name) { return ReadFileBytes(name); }
 
   fs::path dir_, previous_;
 };

@@ -1,4 +1,5 @@
 // Test support: scenario runs through vel-mira-run, and the headless main window.
+#include "support/files.h"
 #include "support/scenario.h"
 
 #include <gtest/gtest.h>
@@ -41,13 +42,6 @@ struct ScenarioFolder {
 namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(60);
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
@@ -95,7 +89,7 @@ std::vector<std::string> Chars(const std::string& s) {
 
 }  // namespace
 
-std::string ScenarioResult::Snap(const std::string& name) const { return ReadAll(outdir + "/" + name + ".txt"); }
+std::string ScenarioResult::Snap(const std::string& name) const { return ReadFileBytes(outdir + "/" + name + ".txt"); }
 
 SnapImage LoadSnapImage(const std::string& pngPath) {
   SnapImage image;
@@ -143,7 +137,7 @@ bool ScenarioResult::Shows(const std::string& snap, const std::string& utf8Text)
 std::string ScenarioResult::File(const std::string& name) const {
   std::error_code ec;
   if (!fs::is_regular_file(workdir + "/" + name, ec)) return "";
-  return ReadAll(workdir + "/" + name);
+  return ReadFileBytes(workdir + "/" + name);
 }
 
 bool ScenarioResult::HasFile(const std::string& name) const {
@@ -250,8 +244,8 @@ ScenarioResult RunScenario(const std::string& keyScript, const ScenarioOptions& 
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   if (status != -1) r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  r.errors = ReadAll(errFile);
-  r.log = Lines(ReadAll(r.outdir + "/log.txt"));
+  r.errors = ReadFileBytes(errFile);
+  r.log = Lines(ReadFileBytes(r.outdir + "/log.txt"));
   for (const std::string& l : r.log) r.beeps += l == "beep";
   ExpectReportsShowNumbersOnly(r.workdir);
   return r;
@@ -319,7 +313,7 @@ std::string LineWithNonNumber(const std::string& text) {
 void ExpectReportShowsNumbersOnly(const std::string& path) {
   std::error_code ec;
   if (path.empty() || !fs::is_regular_file(path, ec)) return;
-  EXPECT_EQ(LineWithNonNumber(ReadAll(path)), "") << path << " shows a value that is not a number";
+  EXPECT_EQ(LineWithNonNumber(ReadFileBytes(path)), "") << path << " shows a value that is not a number";
 }
 
 void ExpectReportsShowNumbersOnly(const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/files.h"
 #include "support/scenario.h"
 
 namespace {
@@ -35,11 +36,7 @@ const char kJointWithWelds[] =
     "key U\ntype 20\nkey Enter\nkey G\nkey Enter\n";
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/end_plate/fixtures/" + name + ".rob",
-                   std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadSourceFile("tests/calculations/end_plate/fixtures/" + name + ".rob");
 }
 
 TEST(EndPlateCalcScenario, SixBoltsFromTheMainBarPrintedThenAnotherClass) {

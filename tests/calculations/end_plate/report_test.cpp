@@ -1,5 +1,6 @@
 // Whole reports of the end-plate bolted joint, byte for byte, against the reports worked
 // by hand in fixtures/derive_reports.py.
+#include "support/files.h"
 #include "calculations/end_plate/end_plate_joint.h"
 
 #include "end_plate_fixture.h"
@@ -11,11 +12,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/end_plate/fixtures/" + name + ".rob",
-                   std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadSourceFile("tests/calculations/end_plate/fixtures/" + name + ".rob");
 }
 
 // The thickness message, then "WYJŚCIE" in the after-calculation menu.

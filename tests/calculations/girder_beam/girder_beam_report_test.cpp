@@ -2,6 +2,7 @@
 // them by hand from the rules of the joint.
 #include <gtest/gtest.h>
 
+#include "support/files.h"
 #include "calculations/calculations.h"
 #include "calculations/girder_beam/girder_beam_support.h"
 #include "calculations/common/calc_frame.h"
@@ -13,7 +14,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-  return ShellTest::Read(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/girder_beam/fixtures/" + name);
+  return ReadSourceFile("tests/calculations/girder_beam/fixtures/" + name);
 }
 
 class GirderBeamReportTest : public ShellTest {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/files.h"
 #include "../../screen/screen_fixture.h"
 #include "calculations/calculations.h"
 #include "calculations/common/bolt_utilisation_block.h"
@@ -25,15 +26,8 @@
 
 namespace {
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::string Fixture(const std::string& name) {
-  return ReadFile(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/lap_bolted/fixtures/" + name + ".rob");
+  return ReadSourceFile("tests/calculations/lap_bolted/fixtures/" + name + ".rob");
 }
 
 class CoverPlateReportTest : public ScreenTest {
@@ -235,7 +229,7 @@ class CoverPlateReportTest : public ScreenTest {
     Start(script);
     ConnectionType = stiffener ? 6 : 4;
     CalcBoltedCoverPlateJoint(stiffener);
-    return ReadFile(ReportFile.Name);
+    return ReadFileBytes(ReportFile.Name);
   }
 };
 

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/files.h"
 #include "calculations/calc_fixture.h"
 #include "calculations/calculations.h"
 #include "calculations/common/calc_frame.h"
@@ -18,12 +19,7 @@
 namespace {
 
 std::string Fixture(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::path(VELMIRA_SOURCE_DIR) / "tests/calculations/lap_welded/fixtures";
-  std::ifstream in(dir / name, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return ReadSourceFile("tests/calculations/lap_welded/fixtures/" + name);
 }
 
 class LapWeldedReportTest : public CalcTest {

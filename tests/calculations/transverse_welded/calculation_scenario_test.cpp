@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/files.h"
 #include "platform/text_encoding.h"
 #include "support/scenario.h"
 
@@ -26,9 +27,7 @@ const char kCalculate[] = "key L\n";
 std::string Joint() { return std::string(kIpe300) + kForces + kEndPlateJoint + kCalculate; }
 
 std::string Fixture(const std::string& name) {
-  std::ifstream in(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/transverse_welded/fixtures/" + name,
-                   std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ReadSourceFile("tests/calculations/transverse_welded/fixtures/" + name);
 }
 
 // The hand-worked report of this joint without its job and element lines.

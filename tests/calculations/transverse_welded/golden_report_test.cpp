@@ -1,5 +1,6 @@
 // Reports of the transverse welded joint compared byte for byte with the reports worked
 // by hand in fixtures/ (derive_reports.py there is the derivation).
+#include "support/files.h"
 #include "calculations/calc_fixture.h"
 #include "calculations/calculations.h"
 #include "screen/input_fields.h"
@@ -9,7 +10,7 @@ namespace {
 class GoldenReportTest : public CalcTest {
  protected:
   static std::string Fixture(const std::string& name) {
-    return Read(std::string(VELMIRA_SOURCE_DIR) + "/tests/calculations/transverse_welded/fixtures/" + name);
+    return ReadSourceFile("tests/calculations/transverse_welded/fixtures/" + name);
   }
   // The calculation with its keys: the messages and menus it meets, ending on "WYJŚCIE"
   // of the after-calculation menu.
