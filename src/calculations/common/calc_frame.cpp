@@ -47,8 +47,8 @@ void WriteCalcBrokenOff() { WriteReportLine("OBLICZENIA PRZERWANE!"); }
 void CloseReportFile() {
   std::fstream& out = ReportFile.Stream;
   if (!out.is_open()) return;
-  out.close();
-  if (out.fail()) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
+  if (!CloseReportForWriting(out, ReportFile.Name))
+    ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
 }
 
 // ---- Report texts ----
