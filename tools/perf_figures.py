@@ -7,9 +7,9 @@
   start   exec of the real program to the first frame of its about window, in ms
   keys    headless keys per second of a walk through the main bar and the data menu
           through vel-mira-run
-  present ms from a key (sent with XTest) to the first picture it shows in the real
-          window under Xvfb (the window's XDamage report): the median of --present-keys
-          keys along the main bar in each run
+  present ms from a key (sent with XTest) to the first and to the last change of the
+          real window it brings under Xvfb (the window's XDamage reports): medians of
+          --present-keys keys along the main bar in each run
 
 Each figure is the median of --runs runs. Needs Xvfb and libX11 for idle, start and
 present, xdotool for idle and present, libXtst and libXdamage for present.
@@ -205,7 +205,8 @@ def measure_idle(build, display, seconds):
 
 class KeyProbe:
     """Keys sent through XTest and the window's damage reports (XDamage, raw rectangles)
-    on a connection of its own: the time from a key press to the first picture it shows."""
+    on a connection of its own: the time from a key press to the last change of the
+    window it brings (the next 20 ms without one end it)."""
 
     DAMAGE_REPORT_RAW_RECTANGLES = 0
 
@@ -255,27 +256,30 @@ class KeyProbe:
             select.select([self.fd], [], [], left)
 
     def press(self, code):
-        """ms from sending the key (press and release) to its first damage report."""
-        while self.next_damage(0.003):  # what earlier keys still show
-            pass
+        """ms from sending the key (press and release) to its first and to its last
+        damage report."""
         t0 = time.perf_counter()
         self.tst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
         self.tst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
         self.x.XFlush(self.dpy)
         if not self.next_damage(2.0):
             raise RuntimeError("a key showed nothing")
-        return (time.perf_counter() - t0) * 1000
+        first = last = time.perf_counter()
+        while self.next_damage(0.02):
+            last = time.perf_counter()
+        return (first - t0) * 1000, (last - t0) * 1000
 
 
 def measure_present(build, display, count):
-    """Median ms from a key to the first picture it shows in the real window: Right and
-    Left in turn, moving the main bar between its first two items."""
+    """Median ms from a key to the first change of the real window it brings and to
+    its last (the whole picture): Right and Left in turn, moving the main bar between
+    its first two items."""
     program, d, window = start_main_window(build, display)
     try:
         probe = KeyProbe(display, window)
         codes = [probe.keycode("Right"), probe.keycode("Left")]
         times = [probe.press(codes[i % 2]) for i in range(count)]
-        return statistics.median(times)
+        return statistics.median(t[0] for t in times), statistics.median(t[1] for t in times)
     finally:
         stop_program(program, d)
 
@@ -334,10 +338,11 @@ def main():
                       (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), len(runs),
                        ", ".join("%.2f %%/%.1f" % r for r in runs)))
             if args.only in (None, "present"):
-                medians = [measure_present(build, display, args.present_keys) for _ in range(args.runs)]
-                print("present: %.3f ms from a key to its picture (median of %d runs of %d keys; %s)" %
-                      (statistics.median(medians), args.runs, args.present_keys,
-                       ", ".join("%.3f" % m for m in medians)))
+                runs = [measure_present(build, display, args.present_keys) for _ in range(args.runs)]
+                print("present: %.3f ms from a key to its first change of the window, %.3f ms to its last "
+                      "(medians of %d runs of %d keys; %s)" %
+                      (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), args.runs,
+                       args.present_keys, ", ".join("%.3f/%.3f" % r for r in runs)))
         finally:
             server.kill()
             server.wait()

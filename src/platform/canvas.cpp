@@ -742,6 +742,15 @@ bool Canvas::UntouchedSince(const Rect& r, uint64_t changes) const {
   return true;
 }
 
+Rect Canvas::ChangedSince(uint64_t changes) const {
+  const Impl& m = *impl_;
+  if (changes > m.changes || m.changes - changes >= m.recent.size()) return {0, 0, m.width, m.height};
+  Rect r;
+  for (uint64_t n = changes + 1; n <= m.changes; ++n)
+    if (const Rect& c = m.recent[n % m.recent.size()]; !c.Empty()) r = r.Empty() ? c : Impl::Union(r, c);
+  return r;
+}
+
 Rect Canvas::TakeChangedRect() {
   Rect r;
   for (const Rect& c : impl_->changed) r = r.Empty() ? c : Impl::Union(r, c);

@@ -488,6 +488,25 @@ TEST_F(CanvasTest, ChangedRectIsTheUnionOfTheDrawingSinceTheLastLook) {
   EXPECT_LE(r.y2, 120);
 }
 
+// What was drawn since a count of changes, for a window that shows only that; a fill
+// that draws nothing adds nothing, and a count too long ago gives the whole canvas.
+TEST_F(CanvasTest, ChangedSinceIsTheBoxOfTheDrawingSinceACount) {
+  c.MoveTo(10, 10);
+  c.LineTo(20, 10);
+  const uint64_t mark = c.Changes();
+  EXPECT_TRUE(c.ChangedSince(mark).Empty());
+  c.FloodFill(15, 10, kBlack);  // on the border: nothing
+  EXPECT_TRUE(c.ChangedSince(mark).Empty());
+  c.SetPixel(30, 40, kBlue);
+  c.FillRect(50, 20, 60, 25);
+  c.TakeChangedRects();  // another reader's look changes nothing here
+  Rect r = c.ChangedSince(mark);
+  EXPECT_EQ(std::vector<int>({r.x1, r.y1, r.x2, r.y2}), std::vector<int>({30, 20, 60, 41}));
+  for (int i = 0; i < 100; ++i) c.SetPixel(i, 100, kRed);
+  r = c.ChangedSince(mark);
+  EXPECT_EQ(std::vector<int>({r.x1, r.y1, r.x2, r.y2}), std::vector<int>({0, 0, 160, 120}));
+}
+
 TEST_F(CanvasTest, CopyRectAndStretchDraw) {
   Canvas src(20, 10);
   src.brush = {kBlue, BrushStyle::Solid};
