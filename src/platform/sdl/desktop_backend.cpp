@@ -328,10 +328,9 @@ class DesktopBackend : public Backend {
   }
 
   // Shows the canvas with the overlays above it when either changed since the window
-  // last showed them, or when the window must be drawn again anyway. Only the rectangle
-  // around what changed goes to the window: what was drawn on the canvas since, and the
-  // places an overlay left or took. An expose, a dialog or a new size shows the whole
-  // picture.
+  // last showed them, or when the window must be drawn again anyway. Only what changed
+  // goes to the window: the box of what was drawn on the canvas since, and the places
+  // an overlay left or took. An expose, a dialog or a new size shows the whole picture.
   static void PresentWindow(Form& form, SdlWindow& w) {
     Canvas& canvas = form.GetCanvas();
     std::vector<ShownOverlay> overlays = OverlaysOf(form);
