@@ -56,7 +56,7 @@ TEST_F(ReportRewriteTest, AFileThatMayNotBeWrittenIsRefusedAndKept) {
 }
 
 // A report that does not fit under the file-size limit fails its close, as a write
-// that fails does, and the file keeps no more than fitted.
+// that fails does, and the file keeps the part of it that fitted.
 TEST_F(ReportRewriteTest, AReportOverTheFileSizeLimitFailsItsClose) {
   Write("wyniki1.rob", "DAWNY RAPORT\n");
   pid_t child = fork();
@@ -70,5 +70,7 @@ TEST_F(ReportRewriteTest, AReportOverTheFileSizeLimitFailsItsClose) {
   int status = 0;
   waitpid(child, &status, 0);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the close did not fail";
-  EXPECT_LE(Read("wyniki1.rob").size(), 4096u);
+  const std::string kept = Read("wyniki1.rob");
+  EXPECT_LE(kept.size(), 4096u);
+  EXPECT_EQ(kept, std::string(kept.size(), 'Z')) << "the old report shows through";
 }
