@@ -7,8 +7,12 @@
   start   exec of the real program to the first frame of its about window, in ms
   keys    headless keys per second of a walk through the main bar and the data menu
           through vel-mira-run
+  present ms from a key (sent with XTest) to the first and to the last change of the
+          real window it brings under Xvfb (the window's XDamage reports): medians of
+          --present-keys keys along the main bar in each run
 
-Each figure is the median of --runs runs. Needs Xvfb and libX11 for idle and start.
+Each figure is the median of --runs runs. Needs Xvfb and libX11 for idle, start and
+present, xdotool for idle and present, libXtst and libXdamage for present.
 
     tools/perf_figures.py --build build/rel [--runs 5] [--idle-seconds 20] [--only keys]
 """
@@ -16,6 +20,7 @@ import argparse
 import ctypes
 import ctypes.util
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -152,8 +157,9 @@ def proc_switches(pid):
     return total
 
 
-def measure_idle(build, display, seconds):
-    """(% of one core, wake-ups per second) of the program waiting in the main bar."""
+def start_main_window(build, display):
+    """The real program under display, past its about window: (process, working folder,
+    the main window) once the main window is shown and the start-up work is done."""
     d = work_dir()
     program = subprocess.Popen([os.path.join(build, "vel-mira")], cwd=d, env=program_env(display),
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -172,15 +178,110 @@ def measure_idle(build, display, seconds):
         if len(windows) < 2:
             raise RuntimeError("the main window did not appear")
         time.sleep(4)  # past the start-up work and the closing of a beep's audio device
+        return program, d, windows[-1]
+    except BaseException:
+        stop_program(program, d)
+        raise
+
+
+def stop_program(program, d):
+    program.kill()
+    program.wait()
+    shutil.rmtree(d, ignore_errors=True)
+
+
+def measure_idle(build, display, seconds):
+    """(% of one core, wake-ups per second) of the program waiting in the main bar."""
+    program, d, _ = start_main_window(build, display)
+    try:
         hz = os.sysconf("SC_CLK_TCK")
         t0, c0, s0 = time.monotonic(), proc_ticks(program.pid), proc_switches(program.pid)
         time.sleep(seconds)
         t1, c1, s1 = time.monotonic(), proc_ticks(program.pid), proc_switches(program.pid)
         return 100.0 * (c1 - c0) / hz / (t1 - t0), (s1 - s0) / (t1 - t0)
     finally:
-        program.kill()
-        program.wait()
-        shutil.rmtree(d, ignore_errors=True)
+        stop_program(program, d)
+
+
+class KeyProbe:
+    """Keys sent through XTest and the window's damage reports (XDamage, raw rectangles)
+    on a connection of its own: the time from a key press to the last change of the
+    window it brings (the next 20 ms without one end it)."""
+
+    DAMAGE_REPORT_RAW_RECTANGLES = 0
+
+    def __init__(self, name, window):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11"))
+        self.tst = ctypes.CDLL(ctypes.util.find_library("Xtst"))
+        self.damage = ctypes.CDLL(ctypes.util.find_library("Xdamage"))
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        self.x.XPending.argtypes = [ctypes.c_void_p]
+        self.x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x.XFlush.argtypes = [ctypes.c_void_p]
+        self.x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.x.XStringToKeysym.restype = ctypes.c_ulong
+        self.x.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.tst.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.damage.XDamageQueryExtension.argtypes = [ctypes.c_void_p, ctypes.c_void_p, ctypes.c_void_p]
+        self.damage.XDamageCreate.restype = ctypes.c_ulong
+        self.damage.XDamageCreate.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int]
+        self.dpy = self.x.XOpenDisplay(name.encode())
+        if not self.dpy:
+            raise RuntimeError("cannot open display " + name)
+        event_base, error_base = ctypes.c_int(), ctypes.c_int()
+        if not self.damage.XDamageQueryExtension(self.dpy, ctypes.byref(event_base), ctypes.byref(error_base)):
+            raise RuntimeError("the X server has no DAMAGE extension")
+        self.damage_notify = event_base.value  # XDamageNotify is the extension's event 0
+        self.damage.XDamageCreate(self.dpy, window, self.DAMAGE_REPORT_RAW_RECTANGLES)
+        self.x.XSync(self.dpy, 0)
+        self.fd = self.x.XConnectionNumber(self.dpy)
+        self.event = (ctypes.c_long * 24)()
+
+    def keycode(self, name):
+        return self.x.XKeysymToKeycode(self.dpy, self.x.XStringToKeysym(name.encode()))
+
+    def next_damage(self, seconds):
+        """Waits up to seconds for a damage report; True when one came."""
+        deadline = time.perf_counter() + seconds
+        while True:
+            while self.x.XPending(self.dpy) > 0:
+                self.x.XNextEvent(self.dpy, self.event)
+                if self.event[0] & 0xFFFFFFFF == self.damage_notify:
+                    return True
+            left = deadline - time.perf_counter()
+            if left <= 0:
+                return False
+            select.select([self.fd], [], [], left)
+
+    def press(self, code):
+        """ms from sending the key (press and release) to its first and to its last
+        damage report."""
+        t0 = time.perf_counter()
+        self.tst.XTestFakeKeyEvent(self.dpy, code, 1, 0)
+        self.tst.XTestFakeKeyEvent(self.dpy, code, 0, 0)
+        self.x.XFlush(self.dpy)
+        if not self.next_damage(2.0):
+            raise RuntimeError("a key showed nothing")
+        first = last = time.perf_counter()
+        while self.next_damage(0.02):
+            last = time.perf_counter()
+        return (first - t0) * 1000, (last - t0) * 1000
+
+
+def measure_present(build, display, count):
+    """Median ms from a key to the first change of the real window it brings and to
+    its last (the whole picture): Right and Left in turn, moving the main bar between
+    its first two items."""
+    program, d, window = start_main_window(build, display)
+    try:
+        probe = KeyProbe(display, window)
+        codes = [probe.keycode("Right"), probe.keycode("Left")]
+        times = [probe.press(codes[i % 2]) for i in range(count)]
+        return statistics.median(t[0] for t in times), statistics.median(t[1] for t in times)
+    finally:
+        stop_program(program, d)
 
 
 def key_walk(count):
@@ -215,7 +316,8 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--idle-seconds", type=float, default=20)
     parser.add_argument("--keys", type=int, default=20000)
-    parser.add_argument("--only", choices=["idle", "start", "keys"])
+    parser.add_argument("--present-keys", type=int, default=1000)
+    parser.add_argument("--only", choices=["idle", "start", "keys", "present"])
     args = parser.parse_args()
     build = os.path.abspath(args.build)
 
@@ -223,7 +325,7 @@ def main():
         rates = [measure_keys(build, args.keys) for _ in range(args.runs)]
         print("keys: %.0f keys/s (median of %d; %s)" % (statistics.median(rates), args.runs,
                                                        ", ".join("%.0f" % r for r in rates)))
-    if args.only in ("idle", "start", None):
+    if args.only in ("idle", "start", "present", None):
         server, display = start_xvfb()
         try:
             if args.only in (None, "start"):
@@ -235,6 +337,12 @@ def main():
                 print("idle: %.2f %% of a core, %.1f wake-ups/s (median of %d; %s)" %
                       (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), len(runs),
                        ", ".join("%.2f %%/%.1f" % r for r in runs)))
+            if args.only in (None, "present"):
+                runs = [measure_present(build, display, args.present_keys) for _ in range(args.runs)]
+                print("present: %.3f ms from a key to its first change of the window, %.3f ms to its last "
+                      "(medians of %d runs of %d keys; %s)" %
+                      (statistics.median(r[0] for r in runs), statistics.median(r[1] for r in runs), args.runs,
+                       args.present_keys, ", ".join("%.3f/%.3f" % r for r in runs)))
         finally:
             server.kill()
             server.wait()

@@ -54,8 +54,26 @@ bool OpenReportForWriting(std::fstream& out, const std::string& path) {
     out.setstate(std::ios::failbit);
     return false;
   }
-  out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);
+  // The old text is written over where it stands and what is left of it is cut off
+  // at the close: emptying the file first would free its blocks only for the new text
+  // to take them again, which costs a wait on a disk that discards what is freed.
+  out.open(path, std::ios::in | std::ios::out | std::ios::binary);
+  if (!out) {
+    out.clear();
+    out.open(path, std::ios::out | std::ios::trunc | std::ios::binary);  // a new file
+  }
   return bool(out);
+}
+
+bool CloseReportForWriting(std::fstream& out, const std::string& path) {
+  if (!out.is_open()) {
+    out.setstate(std::ios::failbit);
+    return false;
+  }
+  const std::streamoff written = out.tellp();
+  out.close();
+  if (!out.fail() && (written < 0 || truncate(path.c_str(), written) != 0)) out.setstate(std::ios::failbit);
+  return !out.fail();
 }
 
 bool ReplaceFileWith(const std::string& path, const std::string& text) {

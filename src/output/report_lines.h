@@ -18,8 +18,12 @@ bool ReadReportLines(const std::string& path, std::vector<std::string>& lines);
 bool AppendReportLines(const std::vector<std::string>& paths, const std::vector<std::string>& lines,
                        std::string& failed);
 // Opens out to rewrite the file from its start. False (out failed, the file untouched)
-// when it may not be written.
+// when it may not be written. The text is written over the old one, which keeps its
+// tail until CloseReportForWriting.
 bool OpenReportForWriting(std::fstream& out, const std::string& path);
+// Closes out, opened by OpenReportForWriting on path, and cuts the file to what was
+// written. False (out failed) when out was not open or the text is not all in the file.
+bool CloseReportForWriting(std::fstream& out, const std::string& path);
 // Writes text to a new file beside path and renames it over path only once it is
 // complete and on disk, so that a failure half-way leaves the previous file whole.
 // False (and the previous file untouched) when it cannot be written.

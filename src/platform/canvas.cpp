@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "platform/fonts.h"
 
@@ -474,24 +475,31 @@ void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
   cairo_stroke(m.cr);
 }
 
-// Scan-line fill: every pixel connected to (x, y) (in the four directions) that is not
-// of the border colour, with the brush.
-// It works on a map of the pixels, 1 open, 0 border, 2 filled, with no recursion.
+// Scan-line fill: every pixel joined to (x, y) (up, down, left, right) through pixels
+// not of the border colour takes the brush. It reads the pixels as it goes and costs
+// what it fills: each run it fills is a whole row of such pixels between border pixels
+// or the edges, so no pixel of a run is changed before the run is found, and a run once
+// filled is known by its place (the brush may leave it looking open).
 void Canvas::FloodFill(int x, int y, Color border) {
   Impl& m = *impl_;
   if (m.vector || x < 0 || y < 0 || x >= m.width || y >= m.height) return;
-  ++m.changes;
-  if (brush.style == BrushStyle::Clear) return;
   border &= 0xFFFFFF;
   uint32_t* px = m.Pixels();
   const int stride = m.StrideWords(), w = m.width, h = m.height;
-  if ((px[y * stride + x] & 0xFFFFFF) == border) return;
-  std::vector<uint8_t> state(size_t(w) * h);
-  for (int yy = 0; yy < h; ++yy) {
-    const uint32_t* row = px + yy * stride;
-    uint8_t* st = &state[size_t(yy) * w];
-    for (int xx = 0; xx < w; ++xx) st[xx] = (row[xx] & 0xFFFFFF) != border;
+  auto open = [&](const uint32_t* row, int i) { return (row[i] & 0xFFFFFF) != border; };
+  if (brush.style == BrushStyle::Clear || !open(px + y * stride, x)) {
+    m.Touch({});  // counted, though nothing is drawn
+    return;
   }
+  // The filled runs of each row reached, [first, last] sorted by first, rows from top.
+  std::vector<std::vector<std::pair<int, int>>> filled(static_cast<size_t>(h));
+  // The filled run of row yy that holds pixel i, or nullptr.
+  auto filledRunAt = [&](int yy, int i) -> const std::pair<int, int>* {
+    const auto& runs = filled[size_t(yy)];
+    auto after = std::upper_bound(runs.begin(), runs.end(), i, [](int v, const auto& run) { return v < run.first; });
+    if (after == runs.begin() || std::prev(after)->second < i) return nullptr;
+    return &*std::prev(after);
+  };
   const bool solid = brush.style == BrushStyle::Solid;
   const Color c = brush.color;
   Rect box{x, y, x + 1, y + 1};
@@ -499,13 +507,13 @@ void Canvas::FloodFill(int x, int y, Color border) {
   while (!seeds.empty()) {
     auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    uint8_t* st = &state[size_t(sy) * w];
-    if (st[sx] != 1) continue;
-    int l = sx, r = sx;
-    while (l > 0 && st[l - 1] == 1) --l;
-    while (r < w - 1 && st[r + 1] == 1) ++r;
-    std::memset(st + l, 2, size_t(r - l + 1));
+    if (filledRunAt(sy, sx)) continue;
     uint32_t* row = px + sy * stride;
+    int l = sx, r = sx;
+    while (l > 0 && open(row, l - 1)) --l;
+    while (r < w - 1 && open(row, r + 1)) ++r;
+    auto& runs = filled[size_t(sy)];
+    runs.insert(std::upper_bound(runs.begin(), runs.end(), std::pair<int, int>{l, r}), {l, r});
     if (solid) {
       std::fill(row + l, row + r + 1, c);
     } else {
@@ -516,27 +524,28 @@ void Canvas::FloodFill(int x, int y, Color border) {
     box.x2 = std::max(box.x2, r + 1);
     box.y1 = std::min(box.y1, sy);
     box.y2 = std::max(box.y2, sy + 1);
-    // A seed at the start of every open run next to the span, above and below.
+    // A seed in every run next to the span, above and below, that is not filled yet.
     for (int ny : {sy - 1, sy + 1}) {
       if (ny < 0 || ny >= h) continue;
-      const uint8_t* ns = &state[size_t(ny) * w];
-      int i = l;
-      while (i <= r) {
-        const void* hit = std::memchr(ns + i, 1, size_t(r - i + 1));
-        if (!hit) break;
-        i = int(static_cast<const uint8_t*>(hit) - ns);
-        seeds.emplace_back(i, ny);
-        while (i <= r && ns[i] == 1) ++i;
+      const uint32_t* next = px + ny * stride;
+      for (int i = l; i <= r;) {
+        if (!open(next, i)) {
+          ++i;
+        } else if (const auto* run = filledRunAt(ny, i)) {
+          i = run->second + 1;
+        } else {
+          seeds.emplace_back(i, ny);
+          while (i <= r && open(next, i)) ++i;
+        }
       }
     }
   }
-  --m.changes;
   m.Touch(box);
   m.Dirty(box);
   // Text in the border colour stopped the fill and stays readable; other text is gone
   // where the middle of its cell was filled.
   m.texts.CoverWhere(box, [&](int cx, int cy, Color color) {
-    return (color & 0xFFFFFF) != border && cx >= 0 && cy >= 0 && cx < w && cy < h && state[size_t(cy) * w + cx] == 2;
+    return (color & 0xFFFFFF) != border && cy >= 0 && cy < h && filledRunAt(cy, cx);
   });
 }
 
@@ -741,6 +750,15 @@ bool Canvas::UntouchedSince(const Rect& r, uint64_t changes) const {
   for (uint64_t n = changes + 1; n <= m.changes; ++n)
     if (!Impl::Intersection(m.recent[n % m.recent.size()], area).Empty()) return false;
   return true;
+}
+
+Rect Canvas::ChangedSince(uint64_t changes) const {
+  const Impl& m = *impl_;
+  if (changes > m.changes || m.changes - changes >= m.recent.size()) return {0, 0, m.width, m.height};
+  Rect r;
+  for (uint64_t n = changes + 1; n <= m.changes; ++n)
+    if (const Rect& c = m.recent[n % m.recent.size()]; !c.Empty()) r = r.Empty() ? c : Impl::Union(r, c);
+  return r;
 }
 
 Rect Canvas::TakeChangedRect() {

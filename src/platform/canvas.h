@@ -14,6 +14,7 @@
 //   CopyRect, StretchDraw        copy between canvases
 //   Texts                        what text is where (for tests and snapshots)
 //   Changes, TakeChangedRect(s)  what was drawn since the last look
+//   ChangedSince                 what was drawn since a count of Changes
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -190,6 +191,9 @@ class Canvas {
   // True when nothing drawn since Changes() was `changes` reached r (on the canvas);
   // false when that is too long ago to tell.
   bool UntouchedSince(const Rect& r, uint64_t changes) const;
+  // The bounding box on the canvas of everything drawn since Changes() was `changes`
+  // (empty when nothing was); the whole canvas when that is too long ago to tell.
+  Rect ChangedSince(uint64_t changes) const;
   // The bounding box of everything drawn since the last look, then forgets it.
   Rect TakeChangedRect();
   // The same as a few rectangles that do not overlap (at most 8): drawing in distant

@@ -18,7 +18,7 @@ void InitProgram() {
   SetStartValues();
   std::fstream empty;
   OpenReportForWriting(empty, ReportFile2.Name);
-  empty.close();
+  CloseReportForWriting(empty, ReportFile2.Name);
   if (empty.fail()) {
     ShowDirectoryNotWritable();
     InputStatus = 1;

@@ -1,7 +1,9 @@
 // One calculation of the bolted cover-plate joint (kind 4: IPE 300, web and flange cover
 // plates, Vy and Mx) and of the beam on a stiffener (kind 6, Vy), each with its full
 // report written. The key script answers the hole menu with Enter and leaves the
-// after-calculation menu with "W", so nothing is drawn.
+// after-calculation menu with "W", so nothing is drawn. The drawings of kind 4 (the web
+// and the flange plate groups) are timed on their own, with the joint's layout and with
+// the largest layout its data menu takes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +12,8 @@
 
 #include "bench_window.h"
 #include "calculations/calculations.h"
+#include "calculations/cover_plate/cover_plate_calc.h"
+#include "connections/lap_bolt_fit.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
 #include "state/bolts.h"
@@ -94,5 +98,41 @@ void BM_StiffenerCalculation(benchmark::State& state) { RunCalculations(state, t
 
 BENCHMARK(BM_CoverPlateCalculation)->Unit(benchmark::kMicrosecond)->Iterations(kCalculations);
 BENCHMARK(BM_StiffenerCalculation)->Unit(benchmark::kMicrosecond)->Iterations(kCalculations);
+
+// The largest layout the data menu takes for the kind 4 joint: 99 rows in both groups,
+// as many bolts in a cross row as fit, at the least spacings.
+void SetLargestLayout() {
+  TBoltLayoutDraft web, flange;
+  double half = 0, outer = 0, inner = 0;
+  int nMin = 1, nMax = 1, kMin = 1, kMax = 1;
+  CheckWebBoltFit(web, half, nMax, nMin);
+  WebBoltNx = 99, WebBoltNy = byte(nMax);
+  WebBoltDist1 = half, WebBoltDist2 = web.Dist[2], WebBoltDist3 = web.Dist[3], WebBoltDist4 = web.Dist[4];
+  CheckFlangeBoltFit(flange, outer, inner, kMin, kMax);
+  FlangeBoltNx = 99, FlangeBoltNy = byte(LapFlangeBoltsMirrored() ? 2 * kMax : kMax);
+  FlangeBoltDist1 = outer, FlangeBoltDist2 = inner, FlangeBoltDist3 = flange.Dist[3];
+  FlangeBoltDist4 = flange.Dist[4], FlangeBoltDist5 = flange.Dist[5];
+  FlangeBoltDist6 = flange.Dist[6], FlangeBoltDist7 = flange.Dist[7];
+}
+
+// Both drawings of kind 4 once per iteration: Arg 0 the joint's layout (2 x 3 web and
+// 3 x 2 flange bolts), Arg 1 the largest layout; the number of bolts drawn as a counter.
+void BM_CoverPlateDrawing(benchmark::State& state) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("vel-mira-bench-k4draw-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  auto form = StartBenchWindow("", dir.string());
+  SetJoint(false);
+  SecDrawScale[1] = 100.0 / SecH[1];  // an I-section is drawn at 100 pixels for its depth
+  if (state.range(0) == 1) SetLargestLayout();
+  state.counters["bolts"] = WebBoltNx * WebBoltNy + FlangeBoltNx * FlangeBoltNy;
+  for (auto _ : state) {
+    DrawWebPlateBoltSketch();
+    DrawFlangePlateBoltSketch();
+  }
+  form.reset();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_CoverPlateDrawing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -198,6 +200,134 @@ TEST_F(CanvasTest, FloodFillStopsAtTheBorderColourOnly) {
   EXPECT_EQ(c.Pixel(30, 30), kRed);  // inside the box, not reached
 }
 
+namespace {
+
+// The fill as plainly as it can be said: the pixels of the picture before the fill that
+// are not of the border colour and are joined to the start through such pixels (up,
+// down, left, right) take the brush, where its hatch has a line.
+struct PlainFill {
+  std::vector<uint8_t> inside;  // by y * width + x
+  Rect box{1 << 20, 1 << 20, -1, -1};
+};
+
+PlainFill PlainFloodFill(const std::vector<Color>& before, int w, int h, int x, int y, Color border) {
+  PlainFill f;
+  f.inside.assign(size_t(w) * h, 0);
+  if (before[size_t(y) * w + x] == border) return f;
+  std::vector<std::pair<int, int>> todo{{x, y}};
+  f.inside[size_t(y) * w + x] = 1;
+  while (!todo.empty()) {
+    auto [px, py] = todo.back();
+    todo.pop_back();
+    f.box = {std::min(f.box.x1, px), std::min(f.box.y1, py), std::max(f.box.x2, px + 1), std::max(f.box.y2, py + 1)};
+    const int steps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (const auto& s : steps) {
+      int nx = px + s[0], ny = py + s[1];
+      if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+      size_t i = size_t(ny) * w + nx;
+      if (f.inside[i] || before[i] == border) continue;
+      f.inside[i] = 1;
+      todo.emplace_back(nx, ny);
+    }
+  }
+  return f;
+}
+
+// The colours of the canvas, row by row.
+std::vector<Color> PixelsOf(const Canvas& c) {
+  std::vector<Color> pixels;
+  const uint32_t* data = c.Data();
+  const int stride = c.Stride() / 4, w = c.Width(), h = c.Height();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) pixels.push_back(data[y * stride + x] & 0xFFFFFF);
+  return pixels;
+}
+
+bool HatchLine(BrushStyle style, int x, int y) {
+  switch (style) {
+    case BrushStyle::Horizontal: return y % 8 == 0;
+    case BrushStyle::BDiagonal: return (x + y) % 8 == 0;
+    case BrushStyle::FDiagonal: return ((x - y) % 8 + 8) % 8 == 0;
+    case BrushStyle::DiagCross: return (x + y) % 8 == 0 || ((x - y) % 8 + 8) % 8 == 0;
+    default: return true;
+  }
+}
+
+}  // namespace
+
+// Random pictures of lines, boxes, ellipses, arcs, pixels and text in a few colours,
+// filled again and again from random points with random borders and brushes (the brush
+// of the border colour too): every pixel, the changed rectangle and the text left are
+// those of the plain fill.
+TEST(CanvasFills, FloodFillIsThePlainFillOnRandomPictures) {
+  constexpr int kW = 97, kH = 61;
+  const Color colours[] = {kWhite, kBlack, kRed, kBlue, Rgb(0, 255, 0)};
+  const BrushStyle brushes[] = {BrushStyle::Solid, BrushStyle::Solid, BrushStyle::Horizontal, BrushStyle::BDiagonal,
+                                BrushStyle::FDiagonal, BrushStyle::DiagCross};
+  std::mt19937 random(20261219);
+  auto below = [&](int n) { return int(random() % unsigned(n)); };
+  int filledPixels = 0;
+  for (int picture = 0; picture < 150; ++picture) {
+    Canvas c(kW, kH);
+    c.brush = {colours[below(5)], BrushStyle::Solid};
+    c.FillRect(0, 0, kW, kH);
+    for (int shape = 0, shapes = 1 + below(25); shape < shapes; ++shape) {
+      c.pen = {colours[below(5)], PenStyle::Solid, below(6) == 0 ? 2 : 1};
+      c.brush = {colours[below(5)], below(3) == 0 ? BrushStyle::Clear : BrushStyle::Solid};
+      int x1 = below(kW + 20) - 10, y1 = below(kH + 20) - 10, x2 = below(kW + 20) - 10, y2 = below(kH + 20) - 10;
+      switch (below(6)) {
+        case 0: c.MoveTo(x1, y1); c.LineTo(x2, y2); break;
+        case 1: c.FillRect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)); break;
+        case 2: c.Ellipse(x1, y1, x2, y2); break;
+        case 3: c.Arc(x1, y1, x2, y2, below(kW), below(kH), below(kW), below(kH)); break;
+        case 4: c.SetPixel(below(kW), below(kH), colours[below(5)]); break;
+        default:
+          c.font.color = colours[below(5)];
+          c.TextOut(8 * below(kW / 8), 13 * below(kH / 13), std::string(1 + below(4), char('A' + below(26))));
+      }
+    }
+    for (int fill = 0; fill < 6; ++fill) {
+      const int x = below(kW), y = below(kH);
+      const Color border = below(3) == 0 ? c.Pixel(x, y) : colours[below(5)];
+      c.brush = {colours[below(5)], brushes[below(6)]};
+      const std::vector<Color> before = PixelsOf(c);
+      std::vector<TextRun> textsBefore = c.Texts().Runs();
+      const PlainFill want = PlainFloodFill(before, kW, kH, x, y, border);
+      c.TakeChangedRect();
+      c.FloodFill(x, y, border);
+      const std::string where = "picture " + std::to_string(picture) + " fill " + std::to_string(fill);
+      const std::vector<Color> got = PixelsOf(c);
+      std::vector<Color> expected;
+      for (int py = 0; py < kH; ++py)
+        for (int px = 0; px < kW; ++px) {
+          const size_t i = size_t(py) * kW + px;
+          expected.push_back(want.inside[i] && HatchLine(c.brush.style, px, py) ? c.brush.color : before[i]);
+          filledPixels += want.inside[i];
+        }
+      const size_t wrong = size_t(std::mismatch(got.begin(), got.end(), expected.begin()).first - got.begin());
+      ASSERT_EQ(wrong, got.size()) << where << " first wrong at " << wrong % kW << "," << wrong / kW;
+      const Rect changed = c.TakeChangedRect();
+      if (want.box.x2 < 0) {
+        EXPECT_TRUE(changed.Empty()) << where;
+      } else {
+        EXPECT_EQ(std::vector<int>({changed.x1, changed.y1, changed.x2, changed.y2}),
+                  std::vector<int>({want.box.x1, want.box.y1, want.box.x2, want.box.y2}))
+            << where;
+      }
+      // A character whose cell has its middle filled is gone, unless it is of the border colour.
+      for (const TextRun& run : textsBefore)
+        for (size_t k = 0; k < run.text.size(); ++k) {
+          if (run.text[k] == ' ') continue;
+          const int cx = run.x + 8 * int(k) + 4, cy = run.y + 6;
+          const bool filled = cx < kW && cy < kH && want.inside[size_t(cy) * kW + cx];
+          const bool kept = !filled || (run.color & 0xFFFFFF) == border;
+          EXPECT_EQ(c.Texts().CharAt(cx, cy) == run.text[k], kept) << where << " at " << cx << "," << cy;
+        }
+    }
+  }
+  EXPECT_GT(filledPixels, 150 * 6 * kW * kH / 10) << "the pictures leave room to fill";
+}
+
 TEST(Canvas, FloodFillOfTheWholeScreenIsFast) {
   Canvas c(640, 481);
   c.brush = {Rgb(0, 0, 127), BrushStyle::Solid};
@@ -356,6 +486,25 @@ TEST_F(CanvasTest, ChangedRectIsTheUnionOfTheDrawingSinceTheLastLook) {
   r = c.TakeChangedRect();
   EXPECT_LE(r.x2, 160);
   EXPECT_LE(r.y2, 120);
+}
+
+// What was drawn since a count of changes, for a window that shows only that; a fill
+// that draws nothing adds nothing, and a count too long ago gives the whole canvas.
+TEST_F(CanvasTest, ChangedSinceIsTheBoxOfTheDrawingSinceACount) {
+  c.MoveTo(10, 10);
+  c.LineTo(20, 10);
+  const uint64_t mark = c.Changes();
+  EXPECT_TRUE(c.ChangedSince(mark).Empty());
+  c.FloodFill(15, 10, kBlack);  // on the border: nothing
+  EXPECT_TRUE(c.ChangedSince(mark).Empty());
+  c.SetPixel(30, 40, kBlue);
+  c.FillRect(50, 20, 60, 25);
+  c.TakeChangedRects();  // another reader's look changes nothing here
+  Rect r = c.ChangedSince(mark);
+  EXPECT_EQ(std::vector<int>({r.x1, r.y1, r.x2, r.y2}), std::vector<int>({30, 20, 60, 41}));
+  for (int i = 0; i < 100; ++i) c.SetPixel(i, 100, kRed);
+  r = c.ChangedSince(mark);
+  EXPECT_EQ(std::vector<int>({r.x1, r.y1, r.x2, r.y2}), std::vector<int>({0, 0, 160, 120}));
 }
 
 TEST_F(CanvasTest, CopyRectAndStretchDraw) {

@@ -224,6 +224,36 @@ TEST_F(WindowSmokeTest, TheProgramStartsMovesItsBarAndEndsThroughTheCloseQuestio
   EXPECT_EQ(program.Wait(20000), 0);
 }
 
+// The window is given only what changed at each key (the canvas's drawing and the
+// arrow icons' moves): after a walk through the main bar and the data menu it shows
+// what a whole repaint of it shows.
+TEST_F(WindowSmokeTest, WhatEachKeyChangedAddsUpToTheWholePicture) {
+  xtest::Child program({VELMIRA_PROGRAM}, dir_, ProgramEnvironment(server_.Display()));
+  unsigned long first = x_->FindWindow("", 20000);
+  ASSERT_NE(first, 0u) << "no window appeared";
+  if (x_->Title(first) != "VEL-MIRA") x_->Keys(first, "Return");
+  unsigned long main = x_->FindWindow("VEL-MIRA", 10000);
+  ASSERT_NE(main, 0u) << "the main window did not appear";
+  usleep(500000);
+  // In the data menu (other arrows than in the bar), then back in the bar.
+  for (const char* keys : {"Right Right Right Left Left Left Return Down Down Down Up", "Escape Right Left Right"}) {
+    x_->Keys(main, keys);
+    usleep(1000000);
+    xtest::XClient::Picture walked = x_->Capture(main);
+    x_->CoverAndUncover(0, 0, 1024, 768);
+    usleep(500000);
+    xtest::XClient::Picture repainted = x_->Capture(main);
+    ASSERT_EQ(walked.width, repainted.width);
+    EXPECT_GT(walked.Colours(), 3u) << "the main screen is blank";
+    EXPECT_TRUE(walked.pixels == repainted.pixels) << "after " << keys << " the window differs from its repaint";
+  }
+  x_->RequestClose(main);
+  unsigned long box = x_->FindWindow("Koniec programu", 10000);
+  ASSERT_NE(box, 0u) << "no close question";
+  x_->Keys(box, "Return");
+  EXPECT_EQ(program.Wait(20000), 0);
+}
+
 TEST(WindowNoDisplay, TheProgramSaysSoAndEnds) {
   for (const char* program : {VELMIRA_WINDOW_CHECK, VELMIRA_PROGRAM}) {
     int status = 0;

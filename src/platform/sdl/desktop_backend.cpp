@@ -41,37 +41,53 @@ constexpr uint64_t kFollowUpPumpMs = 250;
 // The print dialog offers at most this many destinations.
 constexpr int kMaxPrintButtons = 8;
 
-// What an overlay showed when the window was last presented.
+// A visible overlay as the window showed it when it was last presented.
 struct ShownOverlay {
   int id;
   FormOverlay overlay;
   uint64_t pictureChanges;
   bool operator==(const ShownOverlay& o) const {
     return id == o.id && overlay.picture == o.overlay.picture && overlay.x == o.overlay.x &&
-           overlay.y == o.overlay.y && overlay.visible == o.overlay.visible &&
-           overlay.transparent == o.overlay.transparent && pictureChanges == o.pictureChanges;
+           overlay.y == o.overlay.y && overlay.transparent == o.overlay.transparent &&
+           pictureChanges == o.pictureChanges;
+  }
+  Rect Box() const {
+    return {overlay.x, overlay.y, overlay.x + overlay.picture->Width(), overlay.y + overlay.picture->Height()};
   }
 };
 
+// The overlays the form shows (moving a hidden one shows nothing).
 std::vector<ShownOverlay> OverlaysOf(const Form& form) {
   std::vector<ShownOverlay> list;
   for (const auto& [id, o] : form.impl()->overlays)
-    list.push_back({id, o, o.picture ? o.picture->Changes() : 0});
+    if (o.visible && o.picture) list.push_back({id, o, o.picture->Changes()});
   return list;
+}
+
+// Where the window shows differently from the overlays `before` to those `now`: the
+// boxes of the overlays that are not shown alike in both.
+std::vector<Rect> OverlayChanges(const std::vector<ShownOverlay>& before, const std::vector<ShownOverlay>& now) {
+  std::vector<Rect> boxes;
+  for (const auto* from : {&before, &now}) {
+    const auto& other = from == &before ? now : before;
+    for (const ShownOverlay& o : *from)
+      if (std::find(other.begin(), other.end(), o) == other.end()) boxes.push_back(o.Box());
+  }
+  return boxes;
 }
 
 // The SDL window of one form and what it showed last.
 struct SdlWindow : BackendWindow {
   ~SdlWindow() override {
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
+    if (frame) SDL_FreeSurface(frame);
     if (window) SDL_DestroyWindow(window);
   }
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
-  int width = 0, height = 0;  // of the texture
-  bool stale = true;          // must be presented whatever the counters say
+  // The picture as shown, when the window's surface has another pixel layout than the
+  // canvas (else the picture is made on the window's surface itself).
+  SDL_Surface* frame = nullptr;
+  SDL_Surface* shownOn = nullptr;  // the window's surface at the last present
+  bool stale = true;               // must be presented whole whatever the counters say
   uint64_t canvasChanges = 0;
   std::vector<ShownOverlay> overlays;
 };
@@ -113,7 +129,6 @@ class DesktopBackend : public Backend {
     }
     SDL_SetWindowData(w->window, kFormKey, &form);
     wait_.Attach(w->window);
-    w->renderer = SDL_CreateRenderer(w->window, -1, SDL_RENDERER_SOFTWARE);
     form.impl()->window = std::move(w);
   }
 
@@ -155,9 +170,10 @@ class DesktopBackend : public Backend {
     SDL_SetWindowInputFocus(w->window);
   }
 
-  void Present(Form& form) override {
-    if (SdlWindow* w = WindowOf(form)) PresentWindow(form, *w);
-  }
+  // An overlay changed: shown with the canvas when the program next waits or handles
+  // its events, so that the hiding and showing of overlays while a key is answered
+  // reach the window as one picture.
+  void Present(Form&) override {}
 
   void ProcessMessages() override {
     Pump();
@@ -312,32 +328,61 @@ class DesktopBackend : public Backend {
   }
 
   // Shows the canvas with the overlays above it when either changed since the window
-  // last showed them, or when the window must be drawn again anyway.
+  // last showed them, or when the window must be drawn again anyway. Only what changed
+  // goes to the window: the box of what was drawn on the canvas since, and the places
+  // an overlay left or took. An expose, a dialog or a new size shows the whole picture.
   static void PresentWindow(Form& form, SdlWindow& w) {
     Canvas& canvas = form.GetCanvas();
     std::vector<ShownOverlay> overlays = OverlaysOf(form);
     if (!w.stale && canvas.Changes() == w.canvasChanges && overlays == w.overlays) return;
-    if (!w.renderer) return;
-    if (!w.texture || w.width != canvas.Width() || w.height != canvas.Height()) {
-      if (w.texture) SDL_DestroyTexture(w.texture);
-      w.texture = SDL_CreateTexture(w.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                    canvas.Width(), canvas.Height());
-      w.width = canvas.Width();
-      w.height = canvas.Height();
-      if (!w.texture) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(w.window);
+    if (!screen) return;
+    const int width = std::min(canvas.Width(), screen->w), height = std::min(canvas.Height(), screen->h);
+    bool whole = w.stale || screen != w.shownOn;
+    SDL_Surface* frame = screen;
+    if (screen->format->format != SDL_PIXELFORMAT_RGB888) {
+      if (!w.frame || w.frame->w != width || w.frame->h != height) {
+        if (w.frame) SDL_FreeSurface(w.frame);
+        w.frame = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+        if (!w.frame) return;
+        whole = true;
+      }
+      frame = w.frame;
     }
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(w.texture, nullptr, &pixels, &pitch) != 0) return;
-    auto* dst = static_cast<unsigned char*>(pixels);
-    const auto* src = reinterpret_cast<const unsigned char*>(canvas.Data());
-    for (int y = 0; y < w.height; ++y)
-      std::copy_n(src + size_t(y) * canvas.Stride(), size_t(w.width) * 4, dst + size_t(y) * pitch);
-    DrawOverlays(form, static_cast<uint32_t*>(pixels), pitch, w.width, w.height);
-    SDL_UnlockTexture(w.texture);
-    SDL_RenderCopy(w.renderer, w.texture, nullptr, nullptr);
-    SDL_RenderPresent(w.renderer);
+    // What goes to the window: all of it, or what was drawn on the canvas since (glyphs
+    // may reach a pixel or two past the box of their text) and the overlays' changes.
+    std::vector<Rect> parts{{0, 0, width, height}};
+    if (!whole) {
+      parts = OverlayChanges(w.overlays, overlays);
+      const Rect drawn = canvas.ChangedSince(w.canvasChanges);
+      if (!drawn.Empty()) parts.push_back({drawn.x1 - 2, drawn.y1 - 2, drawn.x2 + 2, drawn.y2 + 2});
+    }
+    std::vector<SDL_Rect> areas;
+    for (const Rect& p : parts) {
+      const Rect r{std::max(p.x1, 0), std::max(p.y1, 0), std::min(p.x2, width), std::min(p.y2, height)};
+      if (!r.Empty()) areas.push_back({r.x1, r.y1, r.x2 - r.x1, r.y2 - r.y1});
+    }
+    if (!areas.empty()) {
+      if (SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) != 0) return;
+      auto* dst = static_cast<unsigned char*>(frame->pixels);
+      const auto* src = reinterpret_cast<const unsigned char*>(canvas.Data());
+      for (const SDL_Rect& a : areas)
+        for (int y = a.y; y < a.y + a.h; ++y)
+          std::copy_n(src + size_t(y) * canvas.Stride() + size_t(a.x) * 4, size_t(a.w) * 4,
+                      dst + size_t(y) * frame->pitch + size_t(a.x) * 4);
+      // The overlays are drawn whole: outside the areas that gives again what the
+      // window shows.
+      DrawOverlays(form, static_cast<uint32_t*>(frame->pixels), frame->pitch, width, height);
+      if (SDL_MUSTLOCK(frame)) SDL_UnlockSurface(frame);
+      if (frame != screen)
+        for (SDL_Rect a : areas) {
+          SDL_Rect to = a;
+          SDL_BlitSurface(frame, &a, screen, &to);
+        }
+      SDL_UpdateWindowSurfaceRects(w.window, areas.data(), int(areas.size()));
+    }
     w.stale = false;
+    w.shownOn = screen;
     w.canvasChanges = canvas.Changes();
     w.overlays = std::move(overlays);
   }
@@ -379,6 +424,10 @@ class DesktopBackend : public Backend {
         // The form paints (from its back buffer); the window is presented once the
         // pending events are handled.
         form->OnPaint();
+        if (SdlWindow* w = WindowOf(*form)) w->stale = true;
+        break;
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // The window's surface is made anew, blank.
         if (SdlWindow* w = WindowOf(*form)) w->stale = true;
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
@@ -423,17 +472,17 @@ bool UseDesktopBackend(std::string* error) {
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // The software renderer straight onto the window (X shared memory): a few frames a
-  // second of one small picture need no GPU, and without one SDL would otherwise load
-  // a software OpenGL with a thread per core just to find that out.
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The window's own surface (X shared memory), which takes the changed rectangles
+  // alone: a few frames a second of one small picture need no GPU, and SDL would
+  // otherwise put a renderer behind the surface, loading a software OpenGL with a
+  // thread per core just to find that out.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // Without a session bus SDL's D-Bus client would start one (dbus-launch) only to ask
   // it about the screen saver and input methods, which the program does not use.
   const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
   std::string userBus = runtimeDir ? std::string(runtimeDir) + "/bus" : std::string();
   if (!std::getenv("DBUS_SESSION_BUS_ADDRESS") && (userBus.empty() || access(userBus.c_str(), F_OK) != 0))
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     *error = std::string("no display: cannot open the window (") + SDL_GetError() + ")";
     return false;

@@ -120,3 +120,19 @@ TEST(GirderBeamScenario, ChannelGirderRefused) {
   EXPECT_TRUE(r.HasMessage("ELEMENTEM I MOŻE BYĆ TYLKO"));
   EXPECT_TRUE(r.HasMessage("DWUTEOWNIK BISYMETRYCZNY!"));
 }
+
+// The working report of a calculation holds that report alone, however long the report
+// it was written over.
+TEST(GirderBeamScenario, TheReportLeavesNothingOfALongerOneBefore) {
+  ScenarioOptions options;
+  for (int i = 0; i < 2000; ++i) options.files["wyniki1.rob"] += "STARY RAPORT " + std::to_string(i) + "\n";
+  ScenarioResult r =
+      RunScenario(std::string(kGirderUnderShear) + kIpe200Beam + kNotch + kLayout + kCalculate + "key W\nkey W\n",
+                  options);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string report = r.File("wyniki1.rob");
+  EXPECT_EQ(report.find("STARY RAPORT"), std::string::npos);
+  const std::string end = "KONIEC OBLICZENIA: 1\n\n";
+  ASSERT_GE(report.size(), end.size());
+  EXPECT_EQ(report.substr(report.size() - end.size()), end);
+}
