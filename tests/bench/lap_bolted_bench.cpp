@@ -12,8 +12,8 @@
 
 #include "bench_window.h"
 #include "calculations/calculations.h"
-#include "calculations/cover_plate/cover_plate_calc.h"
-#include "connections/lap_bolt_fit.h"
+#include "calculations/lap_bolted/cover_plate_calc.h"
+#include "connections/lap_bolted/lap_bolt_fit.h"
 #include "platform/headless/headless.h"
 #include "screen/main_window.h"
 #include "state/bolts.h"

@@ -46,8 +46,10 @@ void WriteReportEnd(bool spaced) {
 void WriteCalcBrokenOff() { WriteReportLine("OBLICZENIA PRZERWANE!"); }
 
 void CloseReportFile() {
+  std::fstream& out = ReportFile.Stream;
   // A report file that never opened failed as well.
-  ReportMissing = !CloseReportForWriting(ReportFile.Stream, ReportFile.Name);
+  if (out.is_open()) CloseReportForWriting(out, ReportFile.Name);
+  ReportMissing = out.fail();
   if (ReportMissing) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
 }
 
