@@ -107,7 +107,6 @@ TEST(SourceTexts, EveryPolishLiteralGoesThroughW) {
     const fs::path& p = e.path();
     if (!e.is_regular_file() || (p.extension() != ".cpp" && p.extension() != ".h")) continue;
     const std::string rel = fs::relative(p, src).generic_string();
-    if (rel.rfind("platform/sdl/", 0) == 0) continue;  // hands its own dialog texts to SDL in UTF-8
     std::ifstream in(p, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -219,7 +219,8 @@ class DesktopBackend : public Backend {
     for (const PrintDestination& d : dests) labels.push_back(d.Label());
     labels.push_back("Anuluj");
     int cancel = int(labels.size()) - 1;
-    int pressed = ShowMessageBox(ParentWindow(), "Drukowanie", "Wybierz drukarkę:", labels, 0, cancel);
+    int pressed = ShowMessageBox(ParentWindow(), Cp1250ToUtf8(W("Drukowanie")), Cp1250ToUtf8(W("Wybierz drukarkę:")),
+                                 labels, 0, cancel);
     MarkAllStale();
     if (pressed < 0 || pressed >= cancel) return false;
     chosen_ = dests[size_t(pressed)];
