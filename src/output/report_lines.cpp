@@ -66,10 +66,7 @@ bool OpenReportForWriting(std::fstream& out, const std::string& path) {
 }
 
 bool CloseReportForWriting(std::fstream& out, const std::string& path) {
-  if (!out.is_open()) {
-    out.setstate(std::ios::failbit);
-    return false;
-  }
+  if (!out.is_open()) return !out.fail();
   const std::streamoff written = out.tellp();
   out.close();
   if (!out.fail() && (written < 0 || truncate(path.c_str(), written) != 0)) out.setstate(std::ios::failbit);

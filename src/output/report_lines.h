@@ -22,7 +22,8 @@ bool AppendReportLines(const std::vector<std::string>& paths, const std::vector<
 // tail until CloseReportForWriting.
 bool OpenReportForWriting(std::fstream& out, const std::string& path);
 // Closes out, opened by OpenReportForWriting on path, and cuts the file to what was
-// written. False (out failed) when out was not open or the text is not all in the file.
+// written. False (out failed) when the text is not all in the file; a stream that is not
+// open is left as it is (failed when its open failed).
 bool CloseReportForWriting(std::fstream& out, const std::string& path);
 // Writes text to a new file beside path and renames it over path only once it is
 // complete and on disk, so that a failure half-way leaves the previous file whole.

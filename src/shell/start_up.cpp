@@ -18,8 +18,7 @@ void InitProgram() {
   SetStartValues();
   std::fstream empty;
   OpenReportForWriting(empty, ReportFile2.Name);
-  CloseReportForWriting(empty, ReportFile2.Name);
-  if (empty.fail()) {
+  if (!CloseReportForWriting(empty, ReportFile2.Name)) {
     ShowDirectoryNotWritable();
     InputStatus = 1;
     return;

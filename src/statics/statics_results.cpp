@@ -142,8 +142,7 @@ bool RunTextOutput(const TStaticsView& view, const TStaticsWork& w) {
     WriteStaticsBlock(out, choice, view, w);
   }
   const bool leftWithEsc = InputStatus == kInputMenuEsc;
-  if (out.is_open()) CloseReportForWriting(out, ReportFile.Name);
-  written = written && !out.fail();
+  written = CloseReportForWriting(out, ReportFile.Name) && written;
   ReportMissing = !written;
   if (!written) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
   return !leftWithEsc;

@@ -46,10 +46,8 @@ void WriteReportEnd(bool spaced) {
 void WriteCalcBrokenOff() { WriteReportLine("OBLICZENIA PRZERWANE!"); }
 
 void CloseReportFile() {
-  std::fstream& out = ReportFile.Stream;
   // A report file that never opened failed as well.
-  if (out.is_open()) CloseReportForWriting(out, ReportFile.Name);
-  ReportMissing = out.fail();
+  ReportMissing = !CloseReportForWriting(ReportFile.Stream, ReportFile.Name);
   if (ReportMissing) ShowMessageAndWait(80, 440, W("BŁĄD ZAPISU PLIKU ") + ReportFile.Name + "!", "", "");
 }
 

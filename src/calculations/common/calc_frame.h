@@ -5,7 +5,8 @@
 //   calc_frame.h            this file: report skeleton and numbering, report texts,
 //                           factors (LoadRatio, FactorText) and the panel's result,
 //                           after-calculation menu, drawing
-//   checks.h                CheckElementIIReady, CheckSectionsUnchanged,
+//   checks.h                IsFlangeElementIIType, CheckElementIIReady,
+//                           CheckSteelStrengthsMissing, CheckSectionsUnchanged,
 //                           CheckElementIISectionUnchanged, CheckCoverPlatesDefined,
 //                           CheckWeldThroatsUnchanged
 //   joint_plane_forces.h    TurnForcesIntoJointPlane, WriteSubstitutedForces,

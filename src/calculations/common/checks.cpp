@@ -29,10 +29,6 @@ bool SameDimensions(std::initializer_list<const double*> dims, byte a, byte b) {
   return true;
 }
 
-bool IsFlangeElementIIType(byte t) {
-  return IsDoublySymmetricI(t) || IsBox(t);
-}
-
 // The further dimensions of element I compared by its type code.
 bool Element1DimensionsEqual(byte slot) {
   switch (ElementSectionTypes[1]) {
@@ -94,6 +90,8 @@ void RefuseElement1Change() {
 }
 
 }  // namespace
+
+bool IsFlangeElementIIType(byte t) { return IsDoublySymmetricI(t) || IsBox(t); }
 
 bool CheckElementIIReady() {
   if (SecDefined[2] == 0) {

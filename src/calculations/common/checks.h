@@ -8,6 +8,9 @@
 #pragma once
 #include "state/types.h"
 
+// Element II is the flange of a doubly symmetric I or of a box (the transverse welded
+// joint on a flange), not an end plate.
+bool IsFlangeElementIIType(byte t);
 // True (refused) when element II has no section or no steel grade, or all six design
 // forces are exactly 0.
 bool CheckElementIIReady();

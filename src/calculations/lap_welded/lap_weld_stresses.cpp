@@ -36,9 +36,17 @@ void CalcWeldThroatFactors(TLapWeldCalc& c) {
   }
 }
 
+namespace {
+
+// The reduced stress of a weld before its strength factors.
+double PlainReducedStress(double sigmaPerp, double tauPerp, double tauAlong) {
+  return std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauAlong * tauAlong));
+}
+
+}  // namespace
+
 double CalcReducedWeldStress(const TLapWeldCalc& c, double sigmaPerp, double tauPerp, double tauAlong) {
-  return std::sqrt(sigmaPerp * sigmaPerp + 3 * (tauPerp * tauPerp + tauAlong * tauAlong)) * c.Kappa /
-         c.ExecutionFactor;
+  return PlainReducedStress(sigmaPerp, tauPerp, tauAlong) * c.Kappa / c.ExecutionFactor;
 }
 
 namespace {
@@ -94,10 +102,9 @@ double PeakWeldStress(TLapWeldCalc c) {
   double peak = 0;
   for (int w = 1; w <= 4; ++w) {
     if (LapWeldLength[w] <= 0) continue;
-    for (int j = 1; j <= 2; ++j) {
-      const double p = c.StressPerp[w][j], t = c.ShearPerp[w][j], a = c.StressInPlaneAlong[w][j];
-      peak = std::max(peak, FiniteOrHuge(std::sqrt(p * p + 3 * (t * t + a * a))));
-    }
+    for (int j = 1; j <= 2; ++j)
+      peak = std::max(peak, FiniteOrHuge(PlainReducedStress(c.StressPerp[w][j], c.ShearPerp[w][j],
+                                                            c.StressInPlaneAlong[w][j])));
   }
   return peak;
 }

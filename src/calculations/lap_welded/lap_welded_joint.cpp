@@ -10,6 +10,7 @@
 #include "calculations/common/element_description.h"
 #include "calculations/common/joint_plane_forces.h"
 #include "calculations/lap_welded/lap_weld_calc.h"
+#include "connections/lap_welded/lap_welded_menu.h"
 #include "platform/text_encoding.h"
 #include "screen/graphics.h"
 #include "screen/main_screen.h"
@@ -24,11 +25,6 @@
 #include "state/welds.h"
 
 namespace {
-
-bool LappedMemberType(byte t) {
-  return IsRolled(t) || t == kSecWeldedI || t == kSecWeldedTee || IsBox(t) || t == kSecPlate;
-}
-bool CoverPlateElementI(byte t) { return IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t) || t == kSecPlate; }
 
 // The two lines of a refusal of a change made after the welds were defined.
 bool RefuseChange(bool changed, const std::string& what) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calculations/common/calc_frame.h"
+#include "calculations/common/checks.h"
 #include "calculations/common/element_description.h"
 #include "calculations/transverse_welded/end_weld_work.h"
 #include "platform/text_encoding.h"
@@ -96,8 +97,7 @@ void WriteEffectiveWidthLines(const TEndWeldWork& w) {
     return;
   }
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  const bool flangeType2 = IsDoublySymmetricI(t2) || IsBox(t2);
-  if (JointRotation != 2 || !flangeType2) return;
+  if (JointRotation != 2 || !IsFlangeElementIIType(t2)) return;
   if (IsILike(t1))
     WriteReportLine("bf[mm]=" + Mm(SecBf[1]) + " be(c)[mm]=" + Num(20 * (w.xbmax_c - w.xbmin_c), 1) +
                     " be(t)[mm]=" + Num(20 * (w.xbmax_t - w.xbmin_t), 1));

@@ -46,7 +46,7 @@ struct TWeldBlocks {
 // or a box with a doubly symmetric I-section as element I.
 bool CheckEndWeldElementTypes() {
   const byte t1 = ElementSectionTypes[1], t2 = ElementSectionTypes[2];
-  if (IsDoublySymmetricI(t2) || IsBox(t2)) {
+  if (IsFlangeElementIIType(t2)) {
     if (IsDoublySymmetricI(t1)) return false;
     ShowMessageAndWait(10, 300, "ELEMENTEM I - TYLKO DWUT. BISYMETRYCZNY!!", "", "");
     return true;
@@ -125,18 +125,26 @@ bool RefuseUncarriedShear(const TEndWeldWork& w) {
   return false;
 }
 
-// True (refused, with its message) when a shear of the joint plane has no weld to take
-// it, found before the report on the weld group as the calculation builds it; a group
-// of fillet welds without any throat is left to its own refusal.
-bool RefuseShearWithoutWelds(TEndWeldWork& w) {
+bool NoFilletThroat(const TEndWeldWork& w) { return w.Throat[1] == 0 && w.Throat[2] == 0 && w.Throat[3] == 0; }
+
+// The weld group of the joint, built once before the report head: the fillet welds with
+// their nominal throats and shear areas (none when no group has a throat: the calculation
+// refuses that itself), or the butt welds over the section.
+void BuildWeldGroup(TEndWeldWork& w) {
   if (WeldKind == 2) {
     BuildButtWeldTable(w);
-  } else {
-    for (int g = 1; g <= 3; ++g) w.Throat[g] = WeldThroatNominal[g];
-    if (w.Throat[1] == 0 && w.Throat[2] == 0 && w.Throat[3] == 0) return false;
-    BuildFilletWeldTable(w);
-    CalcWeldShearAreas(w);
+    return;
   }
+  for (int g = 1; g <= 3; ++g) w.Throat[g] = WeldThroatNominal[g];
+  if (NoFilletThroat(w)) return;
+  BuildFilletWeldTable(w);
+  CalcWeldShearAreas(w);
+}
+
+// True (refused, with its message) when a shear of the joint plane has no weld of the
+// group built to take it.
+bool RefuseShearWithoutWelds(const TEndWeldWork& w) {
+  if (WeldKind != 2 && NoFilletThroat(w)) return false;
   TurnForcesIntoJointPlane(0, 0);  // the shears do not depend on the point
   return RefuseUncarriedShear(w);
 }
@@ -172,14 +180,12 @@ bool CalcFilletWeldJoint(TEndWeldWork& w) {
     ShowMessageAndWait(12, 250, W("OPCJA TECHNOLOGICZNA DLA SP. CZOŁOWEJ!"), WeldExecutionText2, WeldExecutionText);
     return false;
   }
-  if (w.Throat[1] == 0 && w.Throat[2] == 0 && w.Throat[3] == 0) {
+  if (NoFilletThroat(w)) {
     ShowMessageAndWait(12, 350, "BRAK SPOIN PACHWINOWYCH!", "", "");
     return false;
   }
   WriteReportLine(PlText(W("OBLICZENIE POŁĄCZENIA DOCZOŁOWEGO NA SPOINY PACHWINOWE:")));
   WriteSubstitutedForces();
-  BuildFilletWeldTable(w);
-  CalcWeldShearAreas(w);
   CalcWeldGroupTorsionConstants(w);
   CalcWeldGroupArea(w);
   CalcWeldGroupCentroid(w);
@@ -210,7 +216,6 @@ bool CalcButtWeldJoint(TEndWeldWork& w) {
   }
   WriteReportLine(PlText(W("OBLICZENIE POŁĄCZENIA DOCZOŁOWEGO NA SPOINY CZOŁOWE:")));
   WriteSubstitutedForces();
-  BuildButtWeldTable(w);
   if (ElementSectionTypes[1] != kSecCircularTube) ShiftWeldTableY();
   CalcWeldGroupTorsionConstants(w);
   TurnForcesToWeldCentroid();
@@ -245,10 +250,13 @@ void CalcWeldedEndJoint() {
     w.DirFactorX = w.DirFactorY = 1;
     CalcAngleFactors(JointRotation, w.DirFactorX, w.DirFactorY, JointAngle);
     RaiseCalcNumber();
-    const bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(false) ||
-                         !CheckSectionsUnchanged(3) ||
-                         !CheckElementIISectionUnchanged(7) || RefuseChangedGeometry() || RefuseChangedWelds() ||
-                         RefuseOpenSectionTorsion() || RefuseShearWithoutWelds(w);
+    bool refused = CheckEndWeldElementTypes() || CheckElementIIReady() || CheckSteelStrengthsMissing(false) ||
+                   !CheckSectionsUnchanged(3) || !CheckElementIISectionUnchanged(7) || RefuseChangedGeometry() ||
+                   RefuseChangedWelds() || RefuseOpenSectionTorsion();
+    if (!refused) {
+      BuildWeldGroup(w);
+      refused = RefuseShearWithoutWelds(w);
+    }
     if (!refused) {
       WriteReportHead(false);
       const bool fillet = WeldKind != 2;

@@ -18,8 +18,6 @@
 
 namespace {
 
-int Round(double v) { return RoundToInt(v); }
-
 // The sketch sizes in pixels at the section's drawing scale.
 struct TSketch {
   int w, p, off, hw, hf, tfp;
@@ -28,14 +26,14 @@ struct TSketch {
 TSketch SketchSizes(double bwn) {
   const double s = SecDrawScale[1], tw = SecTw[1];
   TSketch k;
-  k.w = Round(s * tw);
-  k.p = Round(1.5 * s * tw);
+  k.w = RoundToInt(s * tw);
+  k.p = RoundToInt(1.5 * s * tw);
   if (2 * k.p < 3 * k.w) ++k.p;
-  k.off = IsChannel(ElementSectionTypes[1]) ? Round(s * (SecBf[1] / 2 - tw / 2)) : 0;
-  k.hw = Round(s * bwn / 2);
+  k.off = IsChannel(ElementSectionTypes[1]) ? RoundToInt(s * (SecBf[1] / 2 - tw / 2)) : 0;
+  k.hw = RoundToInt(s * bwn / 2);
   if (k.hw > 5) k.hw -= 2;
-  k.hf = Round(s * FlangePlateWidth / 2);
-  k.tfp = Round(s * SecTf[1]);
+  k.hf = RoundToInt(s * FlangePlateWidth / 2);
+  k.tfp = RoundToInt(s * SecTf[1]);
   return k;
 }
 

@@ -25,7 +25,6 @@
 
 namespace {
 
-int Round(double v) { return RoundToInt(v); }
 int LowerMm(double cm) { return RoundToInt(std::ceil(10 * cm - 0.001)); }
 int UpperMm(double cm) { return RoundToInt(std::floor(10 * cm + 0.001)); }
 
@@ -118,9 +117,9 @@ void DrawFlangePlateBoltLayout(byte variant, byte mode, byte nx, byte ny, int x,
   const int sign = IsChannel(ElementSectionTypes[1]) && CoverPlateType == 2 ? -1 : 1;
   int xFirst = x, xLast = x, offFirst = 0, offLast = 0;
   for (int r = 1; r <= nx; ++r) {
-    const int xr = x - g - Round(px * ((r - 1) * pitch + endElement));
+    const int xr = x - g - RoundToInt(px * ((r - 1) * pitch + endElement));
     for (int j = 1; j <= k; ++j) {
-      const int off = k > 1 ? Round(px * outer) - Round((j - 1) * px * across) : Round(px * innerMax);
+      const int off = k > 1 ? RoundToInt(px * outer) - RoundToInt((j - 1) * px * across) : RoundToInt(px * innerMax);
       DrawBoltMark(xr, y - sign * off, d, px);
       if (mirrored) DrawBoltMark(xr, y + off, d, px);
       if (j == 1) offFirst = off;
@@ -131,9 +130,9 @@ void DrawFlangePlateBoltLayout(byte variant, byte mode, byte nx, byte ny, int x,
   }
   // Dimensions: across on the left, along below.
   const bool names = mode == 0;
-  const int edge = Round(px * bf / 2);
-  const int xl = x - g - Round(px * length) - 15;
-  const int xPlate = xLast - Round(px * endPlate);
+  const int edge = RoundToInt(px * bf / 2);
+  const int xl = x - g - RoundToInt(px * length) - 15;
+  const int xPlate = xLast - RoundToInt(px * endPlate);
   DimensionAcross(xPlate, xl, y - sign * edge, y - sign * offFirst, Dim(names, 1, "a2", bf / 2 - (k > 1 ? outer : innerMax)));
   if (k > 1) DimensionAcross(xPlate, xl - 15, y - sign * offFirst, y - sign * offLast, Dim(names, k - 1, "a3", across));
   const int yl = y + edge + 20;
@@ -213,26 +212,27 @@ void DrawWebPlateBoltLayout(byte variant, byte mode, byte nx, byte ny, int x, in
   const double rowPitch = ny > 1 ? 2 * halfSpread / (ny - 1) : 0;
   int xFirst = x, xLast = x;
   for (int r = 1; r <= nx; ++r) {
-    const int xr = x - g - Round(px * ((r - 1) * pitch + endElement));
+    const int xr = x - g - RoundToInt(px * ((r - 1) * pitch + endElement));
     for (int j = 1; j <= ny; ++j) {
-      const int off = ny > 1 ? Round(px * halfSpread) - Round((j - 1) * px * rowPitch) : 0;
+      const int off = ny > 1 ? RoundToInt(px * halfSpread) - RoundToInt((j - 1) * px * rowPitch) : 0;
       DrawBoltMark(xr, y - off, d, px);
     }
     if (r == 1) xFirst = xr;
     xLast = xr;
   }
   const bool names = mode == 0;
-  const int xPlate = xLast - Round(px * endPlate);
-  const int half = Round(px * bwn / 2);
-  const int xl = x - g - Round(px * length) - 15;
+  const int xPlate = xLast - RoundToInt(px * endPlate);
+  const int half = RoundToInt(px * bwn / 2);
+  const int xl = x - g - RoundToInt(px * length) - 15;
   if (ny > 1)
-    DimensionAcross(xPlate, xl, y - Round(px * halfSpread), y + Round(px * halfSpread), Dim(names, ny - 1, "a3", rowPitch));
+    DimensionAcross(xPlate, xl, y - RoundToInt(px * halfSpread), y + RoundToInt(px * halfSpread),
+                    Dim(names, ny - 1, "a3", rowPitch));
   DimensionAcross(xPlate, xl - 15, y - half, y + half, FormatInt(std::lrint(10 * bwn)));
   const int yl = y + half + 20;
   DimensionAlong(x - g, xFirst, yl, y, Dim(names, 1, "a4", endElement));
   if (nx > 1) DimensionAlong(xFirst, xLast, yl, y, Dim(names, nx - 1, "a", pitch));
   DimensionAlong(xLast, xPlate, yl, y, Dim(names, 1, "a1", endPlate));
-  const int sHalf = Round(px * StiffenerT1 / 2);
+  const int sHalf = RoundToInt(px * StiffenerT1 / 2);
   if (StiffenerT1 != 0) {
     DimensionAlong(xPlate, x - sHalf, yl + 18, y + half, FormatInt(std::lrint(10 * (length - StiffenerT1 / 2))));
     DimensionAlong(x - sHalf, x + sHalf, yl + 36, y + half, FormatInt(std::lrint(10 * StiffenerT1)));

@@ -25,8 +25,6 @@
 
 namespace {
 
-int Round(double v) { return RoundToInt(v); }
-
 // One number field of a count; false after Esc (or the program closing).
 bool InputCount(double& value, int x, int width) {
   InputReal(value, x, 430, width, 0, false, false);
@@ -150,9 +148,9 @@ bool InputFlangePlateBolts(byte variant) {
     int g = 0;
     DrawLapJointSection(variant, 0, 1, x, y, zoom, aw, af, l1, g);
     const double px = zoom * SecDrawScale[1];
-    const int xb = x - g - Round(px * af / 2);
+    const int xb = x - g - RoundToInt(px * af / 2);
     for (int j = 1; j <= k; ++j) {
-      const int off = k > 1 ? Round(px * o) - Round((j - 1) * px * s) : Round(px * std::min(D4, o));
+      const int off = k > 1 ? RoundToInt(px * o) - RoundToInt((j - 1) * px * s) : RoundToInt(px * std::min(D4, o));
       DrawBoltMark(xb, y - sign * off, FlangeBoltDiameter, px);
       if (mirrored) DrawBoltMark(xb, y + off, FlangeBoltDiameter, px);
     }
@@ -204,9 +202,9 @@ bool InputWebPlateBolts(byte variant) {
     int g = 0;
     DrawLapJointSection(variant, 0, 2, x, y, zoom, aw, af, l1, g);
     const double px = zoom * SecDrawScale[1];
-    const int xb = x - g - Round(px * aw / 2);
+    const int xb = x - g - RoundToInt(px * aw / 2);
     for (int j = 1; j <= n; ++j) {
-      const int off = n > 1 ? Round(px * hs) - Round((j - 1) * px * pitch) : 0;
+      const int off = n > 1 ? RoundToInt(px * hs) - RoundToInt((j - 1) * px * pitch) : 0;
       DrawBoltMark(xb, y - off, WebBoltDiameter, px);
     }
     OutTextColor(AccentColor, xb - 70, y + 45, W("L.ŚRUB (RZ):") + FormatInt(n));

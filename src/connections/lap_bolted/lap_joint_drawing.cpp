@@ -148,40 +148,39 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
   auto member = [&](bool visible) {
     DrawMemberSideView(AccentColor, side, 1, zoom, 90, 0, x - s.g, y, s.Lp, visible, false);
   };
-  auto round = [&](double v) { return RoundToInt(v); };
   int D = 0;
   if (view == 1) {
     if (IsChannel(t) && twn > 0 && bwn > 0) {
       const double w1 = std::min(twn, bf / 3);
-      const int D1 = round(s.px * (bf + w1) / 2) + 1;
-      s.W = round(s.px * w1 / 2);
-      s.P = round(s.px * (aw - l1)) + s.g;
+      const int D1 = RoundToInt(s.px * (bf + w1) / 2) + 1;
+      s.W = RoundToInt(s.px * w1 / 2);
+      s.P = RoundToInt(s.px * (aw - l1)) + s.g;
       DrawLapPlatePart(s, x, CoverPlateType == 2 ? y - D1 : y + D1, 11);
     }
-    s.W = round(s.px * s.B / 2);
-    s.P = round(s.px * A) + s.g;
+    s.W = RoundToInt(s.px * s.B / 2);
+    s.P = RoundToInt(s.px * A) + s.g;
     member(true);
     if (tfn > 0 && bfn > 0) DrawLapPlatePart(s, x, y, 1);
     member(false);
   } else {
-    D = round(s.px * (h + tfn) / 2) + 1;
+    D = RoundToInt(s.px * (h + tfn) / 2) + 1;
     auto flangePlates = [&](int mode) {
       if (!(tfn > 0 && bfn > 0)) return;
-      s.W = round(s.px * tfn / 2);
-      s.P = round(s.px * (af - l1)) + s.g;
+      s.W = RoundToInt(s.px * tfn / 2);
+      s.P = RoundToInt(s.px * (af - l1)) + s.g;
       DrawLapPlatePart(s, x, y - D, mode);
       DrawLapPlatePart(s, x, y + D, mode);
     };
     flangePlates(11);
-    s.W = round(s.px * s.B / 2);
-    s.P = round(s.px * A) + s.g;
+    s.W = RoundToInt(s.px * s.B / 2);
+    s.P = RoundToInt(s.px * A) + s.g;
     member(true);
     if (twn > 0 && bwn > 0) DrawLapPlatePart(s, x, y, 1);
     member(false);
     flangePlates(2);
-    const int sHalf = round(s.px * StiffenerT1 / 2);
+    const int sHalf = RoundToInt(s.px * StiffenerT1 / 2);
     if (StiffenerT1 > 0) {
-      BarColor(x - sHalf, y - round(0.6 * s.px * h), x + sHalf, y + round(0.6 * s.px * h), AccentColor);
+      BarColor(x - sHalf, y - RoundToInt(0.6 * s.px * h), x + sHalf, y + RoundToInt(0.6 * s.px * h), AccentColor);
       BarColor(x - 2, y - 2, x + 2, y + 2, 4);
     }
     if (stage >= 1) {
@@ -192,7 +191,7 @@ void DrawLapJointSection(byte variant, byte stage, byte view, int x, int y, doub
         LineDashed(x - s.g, y + D, x - s.g, y + D + 25, AccentColor);
         LineDashed(x, y, x, y + D + 25, AccentColor);
       } else {
-        const int yt = y - round(0.55 * s.px * h);
+        const int yt = y - RoundToInt(0.55 * s.px * h);
         DrawSideText(x - sHalf, yt, x + sHalf, yt, 1, Label(names, "t1", StiffenerT1));
         DrawSideText(x - s.g, yl, x - sHalf, yl, 1, Label(names, "l1", l1 - StiffenerT1 / 2));
         LineDashed(x - s.g, y + D, x - s.g, y + D + 25, AccentColor);

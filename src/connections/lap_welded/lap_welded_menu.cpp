@@ -34,12 +34,6 @@ namespace {
 
 constexpr byte kCalculateItem = 8, kExitItem = 9;
 
-bool NineItemLayout(byte t) {
-  return IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t) || t == kSecPlate;
-}
-bool LappedMember(byte t) {
-  return IsRolled(t) || t == kSecWeldedI || t == kSecWeldedTee || IsBox(t) || t == kSecPlate;
-}
 
 void RefuseElementII() {
   ShowMessageAndWait(10, 300, W("KĄTOWNIK, PŁASK. LUB KSZT. SKRZYNKOWY"), W("DWUT. BISYMETRYCZNY, CEOWNIK, TEOWNIK"),
@@ -147,7 +141,7 @@ void DescribeJoint(bool& dimensionsGiven) {
   if (SecDefined[2] == 0) return ShowMessageAndWait(10, 300, "BRAK ELEMENTU II !!", "", "");
   ClearWorkArea();
   const byte t2 = ElementSectionTypes[2];
-  if (LappedMember(t2)) {
+  if (LappedMemberType(t2)) {
     DescribeRolledLapJoint();
     if (GussetPlateWidth == 0) GussetPlateThickness = 0;
     SecTmax[2] = GussetPlateThickness > LapMemberOwnTmax ? GussetPlateThickness : LapMemberOwnTmax;
@@ -178,7 +172,7 @@ void DefineWelds(bool dimensionsGiven) {
   const byte t2 = ElementSectionTypes[2];
   if (t2 == kSecCoverPlates)
     DefineCoverPlateWelds(dimensionsGiven);
-  else if (LappedMember(t2))
+  else if (LappedMemberType(t2))
     DefineLappedMemberWelds();
   else
     RefuseElementII();
@@ -186,9 +180,15 @@ void DefineWelds(bool dimensionsGiven) {
 
 }  // namespace
 
+bool CoverPlateElementI(byte t) { return IsDoublySymmetricI(t) || IsChannel(t) || IsBox(t) || t == kSecPlate; }
+
+bool LappedMemberType(byte t) {
+  return IsRolled(t) || t == kSecWeldedI || t == kSecWeldedTee || IsBox(t) || t == kSecPlate;
+}
+
 void CheckType2ElementI() {
   const byte t = ElementSectionTypes[1];
-  if (LappedMember(t) || t == kSecCircularTube) return;
+  if (LappedMemberType(t) || t == kSecCircularTube) return;
   ShowMessageAndWait(10, 300, W("KĄTOWNIK, PŁASK., RURA KOŁOWA LUB KSZT. SKRZYNKOWY"),
                      W("DWUT. BISYMETRYCZNY, CEOWNIK, TEOWNIK"), W("ELEMENTEM I MOŻE BYĆ:"));
   InputStatus = kInputAbandoned;
@@ -201,7 +201,7 @@ void BuildType2DataMenu(byte& count) {
                                         &W("WARUNKI WYKONANIA SPOIN"), &W("MENU DANE - WYJŚCIE"),
                                         &W("OBLICZENIE"),   &W("WYJŚCIE")};
   const char keys[] = " NKGOPAMLW";
-  const byte first = NineItemLayout(ElementSectionTypes[1]) ? 1 : 2;
+  const byte first = CoverPlateElementI(ElementSectionTypes[1]) ? 1 : 2;
   count = byte(10 - first);
   for (byte i = first; i <= 9; ++i) SetHotLetterRow(byte(i - first + 1), *texts[i], keys[i]);
 }

@@ -1,5 +1,5 @@
 // The data menu of connection kind 2, the lap welded joint (RunType2DataMenu in
-// data_menus.h), and its two helpers.
+// data_menus.h), its two helpers and the element types of its two arrangements.
 #pragma once
 #include "state/types.h"
 
@@ -10,3 +10,7 @@ void CheckType2ElementI();
 // The menu tables of the nine items, or of eight without "NAKŁADKI Z BLACH" when element I
 // cannot carry cover plates; count receives 9 or 8.
 void BuildType2DataMenu(byte& count);
+// Element I can carry welded cover plates (the menu then has "NAKŁADKI Z BLACH").
+bool CoverPlateElementI(byte t);
+// Element II can be lapped on element I as a member.
+bool LappedMemberType(byte t);

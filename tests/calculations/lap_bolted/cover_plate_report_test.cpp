@@ -158,7 +158,7 @@ class CoverPlateReportTest : public ScreenTest {
     FlangeBoltDist5 = 5;
     FlangeBoltDist6 = FlangeBoltDist7 = 2.5;
     Define();
-}
+  }
   // Kind 6: the beam's web on one stiffener 200 x 10 mm, an end plate of 15 mm.
   static void UseStiffener() {
     CoverPlateType = 1;
